@@ -1,0 +1,40 @@
+#pragma once
+// velmora-cli: the same core operations as the windows, without a screen.
+// It never asks: a question the windows would ask is refused.
+#include "model/bookkeeping.h"
+#include "model/session.h"
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace velmora::cli {
+
+enum ExitStatus { kOk = 0, kRefused = 1, kUsage = 2, kFileProblem = 3 };
+
+struct Options {
+    std::string Command;
+    std::vector<std::string> Arguments; // after the command, options removed
+    bool Json = false;
+    std::string Dir;
+    std::string Lang;
+    std::string DateFormat;
+    std::string Decimal;
+    std::string Thousands;
+    std::string PasswordFile;
+};
+
+// Parses the global options and the command; false with a message on a usage error.
+bool ParseOptions(const std::vector<std::string>& args, Options& options, std::string& error);
+// Applies the options (and the profile settings they do not override) to the session.
+bool ConfigureSession(const Options& options, Session& session, std::string& error);
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+int InfoCommand(const Options& options, Session& session, std::ostream& out);
+int UpgradeCommand(const Options& options, Session& session, std::ostream& out);
+
+// Opens the bookkeeping named by the one argument; an exit status.
+int OpenNamedBookkeeping(const Options& options, Session& session, Bookkeeping& bk);
+
+} // namespace velmora::cli

@@ -1,0 +1,43 @@
+#include "cli/cli.h"
+#include "cli/cli_prompter.h"
+#include "model/structure_file.h"
+
+#include <ostream>
+
+namespace velmora::cli {
+namespace {
+
+constexpr const char* kUsageText =
+    "usage: velmora-cli [--dir DIR] [--lang de|en|fr] [--date-format PATTERN]\n"
+    "                   [--decimal C] [--thousands C] [--password-file FILE] COMMAND ...\n"
+    "commands:\n"
+    "  info NAME [--json]   the bookkeeping's name, period, class bounds and chart\n"
+    "  upgrade NAME         rewrite the structure file in the current layout\n";
+
+} // namespace
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    Options options;
+    std::string error;
+    if (!ParseOptions(args, options, error)) {
+        err << "velmora-cli: " << error << "\n" << kUsageText;
+        return kUsage;
+    }
+    CliPrompter prompter(err);
+    StatusWindow noStatus;
+    Session session(prompter, noStatus);
+    if (!ConfigureSession(options, session, error)) {
+        err << "velmora-cli: " << error << "\n";
+        return kUsage;
+    }
+    if ((options.Command == "info" || options.Command == "upgrade") && options.Arguments.size() != 1) {
+        err << "velmora-cli: " << options.Command << " takes one bookkeeping name\n" << kUsageText;
+        return kUsage;
+    }
+    if (options.Command == "info") return InfoCommand(options, session, out);
+    if (options.Command == "upgrade") return UpgradeCommand(options, session, out);
+    err << "velmora-cli: unknown command " << options.Command << "\n" << kUsageText;
+    return kUsage;
+}
+
+} // namespace velmora::cli

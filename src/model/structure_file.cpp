@@ -1,0 +1,142 @@
+// Opening, locking and rewriting the structure file.
+#include "model/structure_file.h"
+#include "model/text_items.h"
+#include "platform/atomic_file.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace velmora {
+namespace {
+
+constexpr Text3 kOldFormat{
+    "Altes Dateiformat !\nBitte zuerst mit KORVELTO.EXE umwandeln !",
+    "Old file format !\nPlease first convert file using KORVELTO.EXE!",
+    "Vieux format du fichier !\nS'il vous pla\xEEt, convertissez le fichier en utilisant KORVELTO.EXE!"};
+constexpr Text3 kInUse{
+    "Diese Buchhaltung wird gerade von anderer Stelle aus bearbeitet und ist deshalb zur Zeit nicht "
+    "zug\xE4nglich.",
+    "This system is in use and is not available at the moment.",
+    "Cette comptabilit\xE9 est en usage et n'est pas accessible dans ce moment."};
+constexpr Text3 kSavingStructure{"Speichere Struktur...", "Saving structure...", "Sauvegarde de la structure..."};
+constexpr Text3 kSaveFailed{"Die Struktur konnte nicht gespeichert werden; die Datei ist unver\xE4ndert:",
+                            "The structure could not be saved; the file is unchanged:",
+                            "La structure n'a pas pu \xEAtre sauvegard\xE9" "e; le fichier est inchang\xE9:"};
+constexpr Text3 kUnreadable{"Die Strukturdatei kann nicht gelesen werden:", "The structure file cannot be read:",
+                            "Le fichier de structure ne peut pas \xEAtre lu:"};
+
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+           });
+}
+
+OpenedStructure Refused(StructureStatus status) {
+    OpenedStructure r;
+    r.ErrorField = 1;
+    r.Status = status;
+    return r;
+}
+
+// Checks the magic word, the key line and the password length (lines 1-3).
+OpenedStructure CheckHead(Session& session, Bookkeeping& bk, std::string bytes) {
+    ItemReader in(bytes);
+    if (!in.NextIsText() || in.Text() != kStructureMagic) {
+        session.StructureLock.Release();
+        ShowError(session.prompter, session.Language, kOldFormat);
+        return Refused(StructureStatus::OldFormat);
+    }
+    OpenedStructure opened;
+    opened.MagicMatched = true;
+    try {
+        std::string keyLine = in.Text();
+        std::int64_t length = in.Number(INT32_MIN, INT32_MAX);
+        // A key line shorter than the filler, a negative length or a long key
+        // line without a length cannot come from a sound file.
+        if (keyLine.size() < kKeyLineFillerLength || length < 0 ||
+            (keyLine.size() > kKeyLineFillerLength && length == 0))
+            in.Damaged("password line");
+        bk.PasswordKeyLine = keyLine;
+        opened.HasPassword = keyLine.size() > kKeyLineFillerLength;
+        opened.PasswordLength = opened.HasPassword ? length : 0;
+        if (!opened.HasPassword) bk.BookPassword.clear();
+    } catch (const ItemDamage& damage) {
+        ReportDamagedStructure(session, bk, damage.line);
+        OpenedStructure r = Refused(StructureStatus::Damaged);
+        r.MagicMatched = true;
+        return r;
+    }
+    opened.Status = StructureStatus::Opened;
+    opened.Bytes = std::move(bytes);
+    return opened;
+}
+
+} // namespace
+
+std::filesystem::path BookkeepingFile(const Session& session, const std::string& name, const std::string& extension) {
+    const std::string wanted = name + extension;
+    std::filesystem::path exact = session.ProgramDir / wanted;
+    std::error_code ec;
+    if (std::filesystem::exists(exact, ec)) return exact;
+    for (const auto& entry : std::filesystem::directory_iterator(session.ProgramDir, ec))
+        if (SameIgnoringCase(entry.path().filename().string(), wanted)) return entry.path();
+    return exact;
+}
+
+OpenedStructure OpenStructureFile(Session& session, Bookkeeping& bk) {
+    const auto file = BookkeepingFile(session, bk.BookkeepingName, ".VLM");
+    switch (session.StructureLock.Acquire(file)) {
+    case FileLock::Outcome::Locked: break;
+    case FileLock::Outcome::InUse:
+        ShowNotice(session.prompter, session.Language, kInUse);
+        return Refused(StructureStatus::InUse);
+    case FileLock::Outcome::Missing: return Refused(StructureStatus::Missing);
+    case FileLock::Outcome::Failed:
+        ShowError(session.prompter, session.Language, session.Text(kUnreadable) + "\n" + file.string());
+        return Refused(StructureStatus::Unreadable);
+    }
+    std::string bytes;
+    if (!ReadWholeDescriptor(session.StructureLock.Descriptor(), bytes)) {
+        session.StructureLock.Release();
+        ShowError(session.prompter, session.Language, session.Text(kUnreadable) + "\n" + file.string());
+        return Refused(StructureStatus::Unreadable);
+    }
+    return CheckHead(session, bk, std::move(bytes));
+}
+
+int WriteStructure(Session& session, Bookkeeping& bk) {
+    session.status.ShowMessage(session.Text(kSavingStructure));
+    if (bk.BookPassword.empty()) bk.PasswordKeyLine = session.Filler(kKeyLineFillerLength);
+    const std::string bytes = StructureBytes(session, bk);
+    const auto file = BookkeepingFile(session, bk.BookkeepingName, ".VLM");
+    FileLock newLock;
+    WriteOutcome outcome =
+        WriteFileAtomically(file, bytes, [&newLock](int fd) { return newLock.AdoptDescriptor(fd); });
+    session.status.HideMessage();
+    if (!outcome.ok) {
+        ShowError(session.prompter, session.Language, session.Text(kSaveFailed) + "\n" + outcome.error);
+        return 1;
+    }
+    session.StructureLock = std::move(newLock);
+    bk.StructureDirty = 0;
+    return 0;
+}
+
+int SaveStructureIfDirty(Session& session, Bookkeeping& bk) {
+    return bk.StructureDirty == 1 ? WriteStructure(session, bk) : 0;
+}
+
+OpenedStructure LoadStructure(Session& session, Bookkeeping& bk, const std::string& name) {
+    ResetBookkeeping(bk);
+    bk.BookkeepingName = name;
+    session.StructureLock.Release();
+    OpenedStructure opened = OpenStructureFile(session, bk);
+    if (opened.ErrorField != 0 || opened.HasPassword) return opened;
+    if (ReadStructure(session, bk, opened) != 0) {
+        opened.ErrorField = 1;
+        opened.Status = StructureStatus::Damaged;
+    }
+    return opened;
+}
+
+} // namespace velmora

@@ -1,0 +1,25 @@
+#pragma once
+// Whole-file rewrites that never leave a half-written file behind: the new
+// contents go to a temporary file in the same folder, are flushed to disk
+// and renamed over the old file. If anything fails the old file is intact.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+struct WriteOutcome {
+    bool ok = true;
+    std::string error; // what failed, for the user's message (empty when ok)
+};
+
+// Called with the temporary file's descriptor after its contents are on
+// disk and before it is renamed into place; returning false aborts the
+// rewrite. Used to take a lock on the new file before anyone can see it.
+using BeforeRename = std::function<bool(int fd)>;
+
+WriteOutcome WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
+                                 const BeforeRename& beforeRename = {});
+
+} // namespace velmora

@@ -1,0 +1,13 @@
+#pragma once
+// The one place where the books' Windows-1252 texts become Qt strings and back.
+#include <QString>
+#include <optional>
+#include <string>
+
+namespace velmora::ui {
+
+QString ToQt(const std::string& text1252);
+// Nothing when the text holds a character that Windows-1252 cannot hold.
+std::optional<std::string> FromQt(const QString& text);
+
+} // namespace velmora::ui
