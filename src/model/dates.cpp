@@ -1,4 +1,5 @@
 #include "model/dates.h"
+#include "model/number_scan.h"
 
 #include <charconv>
 #include <cmath>
@@ -36,19 +37,6 @@ int Refuse(const DateCheck& check, bool quiet, const Text3& text) {
     if (!quiet) ShowError(check.prompter, check.lang, text);
     return 1;
 }
-
-// Blanks that the number reading passes over, even between digits.
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::size_t SkipBlanks(std::string_view t, std::size_t i) {
-    while (i < t.size() && IsBlank(t[i])) ++i;
-    return i;
-}
-
-// Any typed exponent beyond this already over- or underflows a double;
-// capping keeps the counting free of overflow.
-constexpr std::int64_t kExponentCap = 1'000'000;
 
 int PartValue(std::string_view part) { return RoundToInteger(NumericValue(part)); }
 
@@ -211,43 +199,12 @@ std::string CenturyOf(std::string_view yearText) {
 }
 
 double NumericValue(std::string_view t) {
-    std::size_t i = SkipBlanks(t, 0);
-    bool negative = false;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
-        negative = t[i] == '-';
-        ++i;
-    }
-    std::string digits;
-    bool seenPoint = false;
-    std::int64_t fractionDigits = 0;
-    for (i = SkipBlanks(t, i); i < t.size(); i = SkipBlanks(t, i + 1)) {
-        if (IsDigit(t[i])) {
-            digits.push_back(t[i]);
-            if (seenPoint) ++fractionDigits;
-        } else if (t[i] == '.' && !seenPoint) {
-            seenPoint = true;
-        } else {
-            break;
-        }
-    }
+    const ScannedNumber n = ScanNumber(t);
+    const std::string& digits = n.digits;
+    const std::int64_t exponent = n.exponent;
+    const bool negative = n.negative;
     const std::size_t firstSignificant = digits.find_first_not_of('0');
     if (firstSignificant == std::string::npos) return 0.0;
-
-    // The exponent counts only when digits follow the "E".
-    std::int64_t exponent = 0;
-    if (i < t.size() && (t[i] == 'E' || t[i] == 'e')) {
-        std::size_t j = SkipBlanks(t, i + 1);
-        bool expNegative = false;
-        if (j < t.size() && (t[j] == '+' || t[j] == '-')) {
-            expNegative = t[j] == '-';
-            j = SkipBlanks(t, j + 1);
-        }
-        for (; j < t.size() && IsDigit(t[j]); j = SkipBlanks(t, j + 1)) {
-            if (exponent < kExponentCap) exponent = exponent * 10 + (t[j] - '0');
-        }
-        if (expNegative) exponent = -exponent;
-    }
-    exponent -= fractionDigits;
 
     // Converting the collected digits in one step rounds once, correctly,
     // instead of piling up errors digit by digit; from_chars ignores the locale.
