@@ -83,9 +83,15 @@ std::filesystem::path BookkeepingFile(const Session& session, const std::string&
     return exact;
 }
 
+FileLock::Outcome LockStructureFile(Session& session, const Bookkeeping& bk) {
+    return session.StructureLock.Acquire(BookkeepingFile(session, bk.BookkeepingName, ".VLM"));
+}
+
 OpenedStructure OpenStructureFile(Session& session, Bookkeeping& bk) {
     const auto file = BookkeepingFile(session, bk.BookkeepingName, ".VLM");
-    switch (session.StructureLock.Acquire(file)) {
+    // The lock comes first: the file is read from the locked descriptor, so
+    // what is read is what this program instance holds.
+    switch (LockStructureFile(session, bk)) {
     case FileLock::Outcome::Locked: break;
     case FileLock::Outcome::InUse:
         ShowNotice(session.prompter, session.Language, kInUse);

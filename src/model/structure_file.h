@@ -29,6 +29,10 @@ struct OpenedStructure {
     std::string Bytes;          // the whole file as read under the lock
 };
 
+// Opens the structure file again and holds it with a lock for as long as the
+// bookkeeping is open; the outcome tells "in use" from a missing file.
+FileLock::Outcome LockStructureFile(Session& session, const Bookkeeping& bk);
+
 // Locks the file (a second opener is told it is in use), reads it, checks
 // the magic word and the key line and takes the key line into the model.
 // Old-format, damaged and in-use files are reported to the user and leave
