@@ -49,8 +49,9 @@ public:
     virtual ~StatusWindow() = default;
     virtual void ShowMessage(const std::string& /*text*/) {}
     virtual void HideMessage() {}
-    virtual void ShowProgress(const std::string& /*caption*/, long /*total*/) {}
-    virtual void StepProgress(long /*done*/) {}
+    virtual void ShowProgress(const std::string& /*caption*/) {}
+    // Step i of n; the window decides when the bar is worth redrawing.
+    virtual void StepProgress(long /*i*/, long /*n*/) {}
     virtual void FinishProgress() {}
     virtual void HideProgress() {}
 };

@@ -7,6 +7,7 @@
 #include "model/prompter.h"
 #include "model/ui_language.h"
 #include "platform/file_lock.h"
+#include "platform/record_file.h"
 
 #include <filesystem>
 #include <functional>
@@ -32,7 +33,8 @@ struct Session {
     NumberSettings Numbers;
     bool SpoolerWasOn = false;
 
-    FileLock StructureLock; // held while a bookkeeping is open
+    FileLock StructureLock;   // held while a bookkeeping is open
+    RecordFile Transactions;  // the open bookkeeping's transaction file
     FillerSource Filler = ClockSeededFiller();
 
     std::string Text(const Text3& t) const { return Pick(Language, t); }

@@ -98,8 +98,10 @@ void WriteOptions(ItemWriter& out, const Bookkeeping& bk, const DateSettings& da
 
 std::string StructureBytes(const Session& session, const Bookkeeping& bk) {
     ItemWriter out;
+    // Line 3 only says whether there is a password: the password's length
+    // would tell an attacker more than the format needs.
     const bool protectedBooks = !bk.BookPassword.empty() && bk.PasswordKeyLine.size() > kKeyLineFillerLength;
-    WriteHead(out, bk, protectedBooks ? static_cast<std::int64_t>(bk.BookPassword.size()) : 0);
+    WriteHead(out, bk, protectedBooks ? 1 : 0);
     WriteChart(out, bk);
     WriteOptions(out, bk, session.Dates);
     return out.Bytes();

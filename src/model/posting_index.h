@@ -1,0 +1,23 @@
+#pragma once
+// The orders of the posting index: by account (the account views), by date
+// (the journal) and by transaction number (the search).
+#include "model/bookkeeping.h"
+#include "model/session.h"
+
+namespace velmora {
+
+enum IndexOrder { kByAccount = 1, kByDate = 2, kByNumber = 3 };
+
+// Sorts the entries ascending by (|account|, day, |record|), (day, |record|)
+// or (|record|); within one transaction the first side comes first.
+void SortIndex(Session& session, Bookkeeping& bk, int order);
+
+// Brings the index into account order when the flag is set and it is not
+// already so, then lists the capital account's entries (the opening
+// balances) by counter-account in chart order. Clears the flag.
+void EnsureAccountOrder(Session& session, Bookkeeping& bk, int& flag);
+
+// The entry holding the signed record number, 0 when none.
+std::int32_t FindEntryOfRecord(const Bookkeeping& bk, std::int32_t signedRecord);
+
+} // namespace velmora

@@ -1,0 +1,163 @@
+#include "model/transaction_file.h"
+#include "model/posting_index.h"
+#include "model/scrambling.h"
+#include "model/structure_file.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace velmora {
+namespace {
+
+constexpr Text3 kLoadingSystem{"Lade Buchhaltung...", "Loading system...", "La comtabilit\xE9 est charg\xE9" "e..."};
+constexpr Text3 kWriteFailed{"Die Buchungsdatei konnte nicht geschrieben werden:",
+                             "The transaction file could not be written:",
+                             "Le fichier des transactions n'a pas pu \xEAtre \xE9" "crit:"};
+constexpr Text3 kDamagedRecords{"Die Buchungsdatei enth\xE4lt besch\xE4" "digte Buchungen. Sie werden nicht "
+                                "ber\xFC" "cksichtigt:",
+                                "The transaction file holds damaged postings. They are left out:",
+                                "Le fichier des transactions contient des transactions endommag\xE9" "es. Elles ne "
+                                "sont pas prises en compte:"};
+constexpr Text3 kPostingNumbers{"Buchungsnummer(n)", "Transaction number(s)", "Num\xE9ro(s) de transaction"};
+constexpr Text3 kIncompleteRecord{"Der letzte Datensatz ist unvollst\xE4ndig und wird nicht gelesen.",
+                                  "The last record is incomplete and is not read.",
+                                  "Le dernier enregistrement est incomplet et n'est pas lu."};
+
+std::string RightTrimmed(std::string s) {
+    s.erase(s.find_last_not_of(' ') + 1);
+    return s;
+}
+
+// A dated record whose day or accounts lie outside the period or the chart
+// cannot be indexed without corrupting the balances.
+bool IsDamaged(const TransactionRecord& r, const Bookkeeping& bk) {
+    if (r.DayCode <= 0) return false; // deleted
+    const int a = std::abs(r.Account), g = std::abs(r.CounterAccount);
+    return r.DayCode > 372 || a < 1 || a > bk.AccountCount || g < 1 || g > bk.AccountCount;
+}
+
+// Balance-sheet account first: an income-statement account against an
+// asset or liability, or a liability against an asset, is swapped. Each
+// rule applies only when the class bounds it compares with exist.
+bool NeedsSwap(const TransactionRecord& r, const Bookkeeping& bk) {
+    const int a = std::abs(r.Account), g = std::abs(r.CounterAccount);
+    const auto& cb = bk.ClassBounds;
+    if (cb[5] > 0 && cb[4] > 0 && a >= cb[5] && g <= cb[4]) return true;
+    return cb[3] > 0 && cb[2] > 0 && cb[3] <= a && a <= cb[4] && g <= cb[2];
+}
+
+void AppendEntries(Bookkeeping& bk, const TransactionRecord& r, std::int32_t n) {
+    const auto day = static_cast<std::int16_t>(DayCodeToRelative(bk, r.DayCode));
+    const std::int16_t a = static_cast<std::int16_t>(std::abs(r.Account));
+    const std::int16_t g = static_cast<std::int16_t>(std::abs(r.CounterAccount));
+    const std::int16_t signG = r.CounterAccount < 0 ? -1 : 1;
+    bk.PostingIndex.push_back({day, a, r.CounterAccount, n});
+    bk.PostingIndex.push_back({day, g, static_cast<std::int16_t>(signG * a), -n});
+    bk.Accounts[a].AccountBalance += r.Amount;
+    bk.Accounts[g].AccountBalance -= r.Amount;
+}
+
+std::string NumberList(const std::vector<std::int32_t>& numbers) {
+    std::string s;
+    for (std::size_t i = 0; i < numbers.size() && i < 50; ++i) s += (i ? ", " : "") + std::to_string(numbers[i]);
+    if (numbers.size() > 50) s += ", ...";
+    return s;
+}
+
+void WarnAboutDamage(Session& session, const LoadReport& report) {
+    std::string text;
+    if (!report.DamagedRecords.empty())
+        text = session.Text(kDamagedRecords) + "\n" + session.Text(kPostingNumbers) + ": " +
+               NumberList(report.DamagedRecords);
+    if (report.TrailingBytes > 0) text += (text.empty() ? "" : "\n") + session.Text(kIncompleteRecord);
+    if (!text.empty())
+        session.prompter.Show({text, session.Text(kWarningTitle), MessageIcon::Exclamation, MessageButtons::Ok});
+}
+
+} // namespace
+
+bool OpenTransactionFile(Session& session, const std::string& name, bool readOnly) {
+    return session.Transactions.Open(BookkeepingFile(session, name, ".TRA"), kRecordSize, readOnly);
+}
+
+ReadPosting ReadEntryAmount(const Session& session, std::int32_t signedNumber) {
+    ReadPosting r;
+    if (signedNumber == 0) return r;
+    RecordBytes bytes{};
+    if (!session.Transactions.Read(std::abs(static_cast<std::int64_t>(signedNumber)), bytes.data())) return r;
+    r.CurrentTransaction = DecodeRecord(bytes);
+    r.CurrentAmount = signedNumber < 0 ? -r.CurrentTransaction.Amount : r.CurrentTransaction.Amount;
+    r.ok = true;
+    return r;
+}
+
+ReadPosting ReadTransaction(const Session& session, const Bookkeeping& bk, std::int32_t number) {
+    ReadPosting r = ReadEntryAmount(session, number);
+    if (!r.ok) return r;
+    const TransactionRecord& t = r.CurrentTransaction;
+    if (!t.Text.empty() && t.Text[0] != '\0')
+        r.PostingText = RightTrimmed(ScrambleText(ScrambleMode::Unscramble, t.Text, bk.BookPassword));
+    r.CurrentFlagA = (t.FlagA == '\0' || t.FlagA == ' ') ? "" : std::string(1, t.FlagA);
+    r.CurrentFlagB = std::string(1, t.FlagB);
+    return r;
+}
+
+TransactionRecord RecordOf(const PostingToWrite& p, const std::string& key) {
+    TransactionRecord r;
+    r.DayCode = p.DayCode;
+    r.Amount = p.Amount;
+    r.Account = p.Account;
+    r.CounterAccount = p.CounterAccount;
+    std::string text = ScrambleText(ScrambleMode::Scramble, p.Text, key);
+    text.resize(kPostingTextSize, ' ');
+    r.Text = text;
+    r.FlagA = p.FlagA.empty() ? ' ' : p.FlagA[0];
+    r.FlagB = p.FlagB.empty() ? ' ' : p.FlagB[0];
+    return r;
+}
+
+bool WriteTransaction(Session& session, const Bookkeeping& bk, std::int32_t number, const PostingToWrite& posting) {
+    const RecordBytes bytes = EncodeRecord(RecordOf(posting, bk.BookPassword));
+    if (session.Transactions.Write(std::abs(static_cast<std::int64_t>(number)), bytes.data())) return true;
+    ShowError(session.prompter, session.Language,
+              session.Text(kWriteFailed) + "\n" + std::strerror(session.Transactions.LastError()));
+    return false;
+}
+
+LoadReport LoadTransactions(Session& session, Bookkeeping& bk, bool writeBack) {
+    LoadReport report;
+    RecordFile& file = session.Transactions;
+    const std::int64_t count = std::min<std::int64_t>(file.RecordCount(), INT32_MAX);
+    bk.TransactionCount = static_cast<std::int32_t>(count);
+    report.TrailingBytes = file.TrailingBytes();
+    session.status.ShowProgress(session.Text(kLoadingSystem));
+    bk.PostingIndex.assign(1, IndexEntry{});
+    bk.PostingIndex.reserve(static_cast<std::size_t>(count) * 2 + 1);
+    RecordBytes bytes{};
+    for (std::int32_t n = 1; n <= count; ++n) {
+        if (!file.Read(n, bytes.data())) break;
+        TransactionRecord r = DecodeRecord(bytes);
+        if (IsDamaged(r, bk)) {
+            report.DamagedRecords.push_back(n);
+        } else {
+            if (NeedsSwap(r, bk)) {
+                std::swap(r.Account, r.CounterAccount);
+                r.Amount = -r.Amount;
+                const RecordBytes swapped = EncodeRecord(r);
+                if (writeBack && !file.Write(n, swapped.data())) report.WriteFailed = true;
+            }
+            if (r.DayCode > 0) AppendEntries(bk, r, n);
+        }
+        session.status.StepProgress(static_cast<long>(n), static_cast<long>(count));
+    }
+    if (writeBack) file.Sync();
+    session.status.FinishProgress();
+    session.status.HideProgress();
+    WarnAboutDamage(session, report);
+    if (report.WriteFailed)
+        ShowError(session.prompter, session.Language,
+                  session.Text(kWriteFailed) + "\n" + std::strerror(file.LastError()));
+    return report;
+}
+
+} // namespace velmora

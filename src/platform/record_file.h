@@ -1,0 +1,45 @@
+#pragma once
+// A file of fixed-length records, read and written by record number
+// straight to the disk (no user-space buffering). Record n lies at offset
+// (n - 1) * size.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace velmora {
+
+class RecordFile {
+public:
+    RecordFile() = default;
+    ~RecordFile();
+    RecordFile(RecordFile&& other) noexcept;
+    RecordFile& operator=(RecordFile&& other) noexcept;
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+
+    // Opens for reading and writing, creating an empty file when missing
+    // (unless readOnly); false with errno kept in LastError().
+    bool Open(const std::filesystem::path& file, std::size_t recordSize, bool readOnly = false);
+    void Close();
+    bool IsOpen() const { return fd_ >= 0; }
+    const std::filesystem::path& Path() const { return path_; }
+
+    // Whole records in the file, and the bytes of a trailing partial one.
+    std::int64_t RecordCount() const;
+    std::int64_t TrailingBytes() const;
+
+    bool Read(std::int64_t number, unsigned char* out) const;
+    bool Write(std::int64_t number, const unsigned char* in);
+    // Makes every write so far durable; called at the end of a user action.
+    bool Sync();
+    int LastError() const { return lastError_; }
+
+private:
+    std::int64_t Length() const;
+    int fd_ = -1;
+    std::size_t recordSize_ = 1;
+    std::filesystem::path path_;
+    mutable int lastError_ = 0;
+};
+
+} // namespace velmora
