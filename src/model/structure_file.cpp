@@ -111,6 +111,13 @@ OpenedStructure OpenStructureFile(Session& session, Bookkeeping& bk) {
 }
 
 int WriteStructure(Session& session, Bookkeeping& bk) {
+    // Without a name there is no bookkeeping to save: never write ".VLM".
+    if (bk.BookkeepingName.empty()) return 1;
+    // A file that another program holds must not be replaced under it.
+    if (!session.StructureLock.Held() && LockStructureFile(session, bk) == FileLock::Outcome::InUse) {
+        ShowNotice(session.prompter, session.Language, kInUse);
+        return 1;
+    }
     session.status.ShowMessage(session.Text(kSavingStructure));
     if (bk.BookPassword.empty()) bk.PasswordKeyLine = session.Filler(kKeyLineFillerLength);
     const std::string bytes = StructureBytes(session, bk);

@@ -124,7 +124,7 @@ bool WriteTransaction(Session& session, const Bookkeeping& bk, std::int32_t numb
     return false;
 }
 
-LoadReport LoadTransactions(Session& session, Bookkeeping& bk, bool writeBack) {
+LoadReport LoadTransactions(Session& session, Bookkeeping& bk) {
     LoadReport report;
     RecordFile& file = session.Transactions;
     const std::int64_t count = std::min<std::int64_t>(file.RecordCount(), INT32_MAX);
@@ -144,13 +144,13 @@ LoadReport LoadTransactions(Session& session, Bookkeeping& bk, bool writeBack) {
                 std::swap(r.Account, r.CounterAccount);
                 r.Amount = -r.Amount;
                 const RecordBytes swapped = EncodeRecord(r);
-                if (writeBack && !file.Write(n, swapped.data())) report.WriteFailed = true;
+                if (!file.Write(n, swapped.data())) report.WriteFailed = true;
             }
             if (r.DayCode > 0) AppendEntries(bk, r, n);
         }
         session.status.StepProgress(static_cast<long>(n), static_cast<long>(count));
     }
-    if (writeBack) file.Sync();
+    file.Sync();
     session.status.FinishProgress();
     session.status.HideProgress();
     WarnAboutDamage(session, report);

@@ -53,8 +53,6 @@ struct LoadReport {
 // class rules ask for it (and writes it back), builds the posting index in
 // record order and every account's balance. Damaged records are reported
 // to the user with their numbers.
-// With writeBack false (a read-only look at the books) the normalised
-// records are not written.
-LoadReport LoadTransactions(Session& session, Bookkeeping& bk, bool writeBack = true);
+LoadReport LoadTransactions(Session& session, Bookkeeping& bk);
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #include "platform/record_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,12 +12,15 @@ namespace velmora {
 RecordFile::~RecordFile() { Close(); }
 
 RecordFile::RecordFile(RecordFile&& o) noexcept
-    : fd_(std::exchange(o.fd_, -1)), recordSize_(o.recordSize_), path_(std::move(o.path_)) {}
+    : fd_(std::exchange(o.fd_, -1)), readOnly_(o.readOnly_), pending_(std::move(o.pending_)),
+      recordSize_(o.recordSize_), path_(std::move(o.path_)) {}
 
 RecordFile& RecordFile::operator=(RecordFile&& o) noexcept {
     if (this != &o) {
         Close();
         fd_ = std::exchange(o.fd_, -1);
+        readOnly_ = o.readOnly_;
+        pending_ = std::move(o.pending_);
         recordSize_ = o.recordSize_;
         path_ = std::move(o.path_);
     }
@@ -31,6 +35,7 @@ bool RecordFile::Open(const std::filesystem::path& file, std::size_t recordSize,
         return false;
     }
     recordSize_ = recordSize;
+    readOnly_ = readOnly;
     path_ = file;
     return true;
 }
@@ -38,6 +43,7 @@ bool RecordFile::Open(const std::filesystem::path& file, std::size_t recordSize,
 void RecordFile::Close() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
+    pending_.clear();
 }
 
 std::int64_t RecordFile::Length() const {
@@ -51,6 +57,10 @@ std::int64_t RecordFile::TrailingBytes() const { return Length() % static_cast<s
 
 bool RecordFile::Read(std::int64_t number, unsigned char* out) const {
     if (number < 1) return false;
+    if (auto it = pending_.find(number); it != pending_.end()) {
+        std::copy(it->second.begin(), it->second.end(), out);
+        return true;
+    }
     const off_t offset = static_cast<off_t>((number - 1) * static_cast<std::int64_t>(recordSize_));
     std::size_t done = 0;
     while (done < recordSize_) {
@@ -67,6 +77,10 @@ bool RecordFile::Read(std::int64_t number, unsigned char* out) const {
 
 bool RecordFile::Write(std::int64_t number, const unsigned char* in) {
     if (number < 1) return false;
+    if (readOnly_) {
+        pending_[number].assign(in, in + recordSize_);
+        return true;
+    }
     const off_t offset = static_cast<off_t>((number - 1) * static_cast<std::int64_t>(recordSize_));
     std::size_t done = 0;
     while (done < recordSize_) {
@@ -82,7 +96,7 @@ bool RecordFile::Write(std::int64_t number, const unsigned char* in) {
 }
 
 bool RecordFile::Sync() {
-    if (fd_ >= 0 && ::fdatasync(fd_) != 0) {
+    if (fd_ >= 0 && !readOnly_ && ::fdatasync(fd_) != 0) {
         lastError_ = errno;
         return false;
     }

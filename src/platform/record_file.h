@@ -4,7 +4,9 @@
 // (n - 1) * size.
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -17,8 +19,10 @@ public:
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;
 
-    // Opens for reading and writing, creating an empty file when missing
-    // (unless readOnly); false with errno kept in LastError().
+    // Opens for reading and writing, creating an empty file when missing;
+    // false with errno kept in LastError(). Read-only, the file is never
+    // touched: records written are kept in memory and read back from there,
+    // so that a read-only look at the books still sees them consistent.
     bool Open(const std::filesystem::path& file, std::size_t recordSize, bool readOnly = false);
     void Close();
     bool IsOpen() const { return fd_ >= 0; }
@@ -37,6 +41,8 @@ public:
 private:
     std::int64_t Length() const;
     int fd_ = -1;
+    bool readOnly_ = false;
+    std::map<std::int64_t, std::vector<unsigned char>> pending_; // read-only writes
     std::size_t recordSize_ = 1;
     std::filesystem::path path_;
     mutable int lastError_ = 0;

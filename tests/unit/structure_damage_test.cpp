@@ -163,3 +163,28 @@ TEST(StructureDamage, FailedSaveKeepsTheOldFileAndTheDirtyFlag) {
 
 } // namespace
 } // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST(StructureDamage, NeverWritesOverBooksHeldElsewhereOrWithoutAName) {
+    test::BooksSession s;
+    Bookkeeping bk = test::SampleBooks();
+    ASSERT_EQ(WriteStructure(s.session, bk), 0);
+    s.session.StructureLock.Release();
+    const std::string before = test::ReadBytes(s.dir / "DEMO.VLM");
+
+    FileLock elsewhere;
+    ASSERT_EQ(elsewhere.Acquire(s.dir / "DEMO.VLM"), FileLock::Outcome::Locked);
+    bk.PrintHeaderText = "changed";
+    EXPECT_EQ(WriteStructure(s.session, bk), 1);
+    EXPECT_EQ(test::ReadBytes(s.dir / "DEMO.VLM"), before);
+    EXPECT_EQ(s.prompter.Last().title, "Mitteilung");
+
+    bk.BookkeepingName.clear();
+    EXPECT_EQ(WriteStructure(s.session, bk), 1);
+    EXPECT_FALSE(std::filesystem::exists(s.dir / ".VLM"));
+}
+
+} // namespace
+} // namespace velmora
