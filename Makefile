@@ -6,7 +6,7 @@ PACKAGES := qt6-base-dev libqt6svg6 libgl-dev cmake ninja-build g++ pkg-config l
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps build-release build-test clean
+.PHONY: run test install deps build-release build-test clean
 
 deps:
 	@missing=""; \
@@ -25,6 +25,11 @@ build-release: deps
 
 run: build-release
 	./build/release/src/app/velmora
+
+# The program, velmora-cli, the desktop menu entry and the icon, under
+# CMake's prefix (PREFIX=... to choose another).
+install: build-release
+	$(SUDO) cmake --install build/release $(if $(PREFIX),--prefix $(PREFIX))
 
 # Tests are built with AddressSanitizer and UndefinedBehaviorSanitizer, so
 # every run also hunts memory faults.

@@ -3,6 +3,7 @@
 // It never asks: a question the windows would ask is refused.
 #include "model/bookkeeping.h"
 #include "model/session.h"
+#include "shell/open_bookkeeping.h"
 
 #include <iosfwd>
 #include <string>
@@ -33,8 +34,10 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
 
 int InfoCommand(const Options& options, Session& session, std::ostream& out);
 int UpgradeCommand(const Options& options, Session& session, std::ostream& out);
+int CheckCommand(const Options& options, Session& session, std::ostream& out);
 
 // Opens the bookkeeping named by the one argument; an exit status.
-int OpenNamedBookkeeping(const Options& options, Session& session, Bookkeeping& bk);
+int OpenNamedBookkeeping(const Options& options, Session& session, Bookkeeping& bk, OpenMode mode,
+                         OpenOutcome* outcome = nullptr);
 
 } // namespace velmora::cli

@@ -74,7 +74,7 @@ void InfoText(const Session& s, const Bookkeeping& bk, std::ostream& out) {
 
 int InfoCommand(const Options& options, Session& session, std::ostream& out) {
     Bookkeeping bk;
-    if (int status = OpenNamedBookkeeping(options, session, bk); status != kOk) return status;
+    if (int status = OpenNamedBookkeeping(options, session, bk, OpenMode::ReadOnly); status != kOk) return status;
     if (options.Json)
         out << InfoJson(session, bk).dump(2) << "\n";
     else

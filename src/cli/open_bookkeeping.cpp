@@ -1,17 +1,19 @@
 #include "cli/cli.h"
-#include "model/structure_file.h"
 
 #include <algorithm>
+#include <fstream>
 
 namespace velmora::cli {
 namespace {
 
 constexpr Text3 kNotFound{"Buchhaltung nicht gefunden:", "Bookkeeping not found:", "Comptabilit\xE9 introuvable:"};
-constexpr Text3 kProtected{"Diese Buchhaltung ist mit einem Passwort gesch\xFCtzt.",
-                           "This bookkeeping is protected by a password.",
-                           "Cette comptabilit\xE9 est prot\xE9g\xE9" "e par un mot de passe."};
+constexpr Text3 kProtected{"Diese Buchhaltung ist mit einem Passwort gesch\xFCtzt (--password-file).",
+                           "This bookkeeping is protected by a password (--password-file).",
+                           "Cette comptabilit\xE9 est prot\xE9g\xE9" "e par un mot de passe (--password-file)."};
 constexpr Text3 kBadName{"Unzul\xE4ssiger Name einer Buchhaltung:", "Not a bookkeeping name:",
                          "Nom de comptabilit\xE9 ill\xE9gal:"};
+constexpr Text3 kNoPasswordFile{"Die Passwortdatei kann nicht gelesen werden:", "The password file cannot be read:",
+                                "Le fichier du mot de passe ne peut pas \xEAtre lu:"};
 
 // A bookkeeping is named by its base name (the ".VLM" may be given); a name
 // that could point outside the program directory is refused.
@@ -27,26 +29,48 @@ bool BaseName(std::string name, std::string& base) {
     return true;
 }
 
+// The password is the file's first line; nobody types it here.
+PasswordEntry PasswordFrom(const Options& options, Session& session, bool& unreadable) {
+    return [&options, &session, &unreadable](const std::string& keyLine) -> std::optional<std::string> {
+        if (options.PasswordFile.empty()) {
+            ShowError(session.prompter, session.Language, kProtected);
+            return std::nullopt;
+        }
+        std::ifstream in(options.PasswordFile);
+        std::string typed;
+        if (!in || !std::getline(in, typed)) {
+            unreadable = true;
+            ShowError(session.prompter, session.Language, session.Text(kNoPasswordFile) + " " + options.PasswordFile);
+            return std::nullopt;
+        }
+        if (!typed.empty() && typed.back() == '\r') typed.pop_back();
+        auto key = VerifiedKey(keyLine, typed);
+        if (!key) ShowError(session.prompter, session.Language, kWrongPassword);
+        return key;
+    };
+}
+
 } // namespace
 
-int OpenNamedBookkeeping(const Options& options, Session& session, Bookkeeping& bk) {
+int OpenNamedBookkeeping(const Options& options, Session& session, Bookkeeping& bk, OpenMode mode,
+                         OpenOutcome* outcome) {
     std::string name;
     if (!BaseName(options.Arguments[0], name)) {
         ShowError(session.prompter, session.Language, session.Text(kBadName) + " " + options.Arguments[0]);
         return kRefused;
     }
-    OpenedStructure opened = LoadStructure(session, bk, name);
-    if (opened.Status == StructureStatus::Missing) {
-        ShowError(session.prompter, session.Language,
-                  session.Text(kNotFound) + " " + (session.ProgramDir / (name + ".VLM")).string());
+    const auto file = BookkeepingFile(session, name, ".VLM");
+    if (!FileExists(file)) {
+        ShowError(session.prompter, session.Language, session.Text(kNotFound) + " " + file.string());
         return kFileProblem;
     }
-    if (opened.ErrorField != 0) return kFileProblem;
-    if (opened.HasPassword) {
-        ShowError(session.prompter, session.Language, kProtected);
-        return kRefused;
-    }
-    return kOk;
+    bool passwordFileUnreadable = false;
+    OpenOutcome opened =
+        OpenBookkeeping(session, bk, file.filename().string(), PasswordFrom(options, session, passwordFileUnreadable), mode);
+    if (outcome) *outcome = opened;
+    if (opened.ErrorField == 0) return kOk;
+    if (opened.PasswordCancelled) return passwordFileUnreadable ? kFileProblem : kRefused;
+    return kFileProblem;
 }
 
 } // namespace velmora::cli

@@ -12,7 +12,8 @@ constexpr const char* kUsageText =
     "                   [--decimal C] [--thousands C] [--password-file FILE] COMMAND ...\n"
     "commands:\n"
     "  info NAME [--json]   the bookkeeping's name, period, class bounds and chart\n"
-    "  upgrade NAME         rewrite the structure file in the current layout\n";
+    "  upgrade NAME         rewrite the structure file in the current layout\n"
+    "  check NAME           verify balances, index, records and class structure\n";
 
 } // namespace
 
@@ -30,12 +31,14 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         err << "velmora-cli: " << error << "\n";
         return kUsage;
     }
-    if ((options.Command == "info" || options.Command == "upgrade") && options.Arguments.size() != 1) {
+    const bool namesBooks = options.Command == "info" || options.Command == "upgrade" || options.Command == "check";
+    if (namesBooks && options.Arguments.size() != 1) {
         err << "velmora-cli: " << options.Command << " takes one bookkeeping name\n" << kUsageText;
         return kUsage;
     }
     if (options.Command == "info") return InfoCommand(options, session, out);
     if (options.Command == "upgrade") return UpgradeCommand(options, session, out);
+    if (options.Command == "check") return CheckCommand(options, session, out);
     err << "velmora-cli: unknown command " << options.Command << "\n" << kUsageText;
     return kUsage;
 }

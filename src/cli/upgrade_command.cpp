@@ -9,7 +9,7 @@ namespace velmora::cli {
 // so that an old file gains every section of the current layout.
 int UpgradeCommand(const Options& options, Session& session, std::ostream& out) {
     Bookkeeping bk;
-    if (int status = OpenNamedBookkeeping(options, session, bk); status != kOk) return status;
+    if (int status = OpenNamedBookkeeping(options, session, bk, OpenMode::ReadWrite); status != kOk) return status;
     if (WriteStructure(session, bk) != 0) return kFileProblem;
     out << BookkeepingFile(session, bk.BookkeepingName, ".VLM").filename().string() << "\n";
     return kOk;

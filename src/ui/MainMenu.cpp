@@ -1,14 +1,231 @@
 #include "ui/MainMenu.h"
 
+#include "model/bookkeeping.h"
+#include "model/session.h"
+#include "shell/main_menu_state.h"
+#include "shell/menu_texts.h"
+#include "shell/program_end.h"
+#include "shell/startup.h"
+#include "ui/AboutBox.h"
+#include "ui/HelpDesk.h"
+#include "ui/QtText.h"
+#include "ui/StartOptForm.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QLabel>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <array>
 
 namespace velmora::ui {
+namespace {
 
-MainMenu::MainMenu(QWidget* parent) : QMainWindow(parent), workspace_(new QMdiArea(this)) {
+// The toolbar, left to right: the entry each button stands for, the
+// freedesktop icon name where the desktop has a fitting one, and our own
+// icon (also used when the desktop theme lacks the named one).
+struct ToolbarButtonSpec {
+    const char* Entry;
+    const char* ThemeIcon; // nullptr: the desktop has no icon for this bookkeeping task
+    const char* OwnIcon;
+};
+
+constexpr std::array<ToolbarButtonSpec, kToolbarButtonCount> kToolbar{{
+    {"Datei_Laden", "document-open", "open"},
+    {"Datei_Sichern", "media-floppy", "backup"},
+    {"Buchen", nullptr, "posting"},
+    {"Ansch_Konto", nullptr, "account_sheet"},
+    {"Ansch_Jour", nullptr, "journal"},
+    {"Ansch_BilErf", nullptr, "balance"},
+    {"Planen_JahrUe", nullptr, "year_overview"},
+    {"Optionen_BuchSuch", "edit-find", "search"},
+    {"Optionen_Taschenrechner", "accessories-calculator", "calculator"},
+    {"Hilfe_Inhalt", "help-contents", "help"},
+    {"Datei_Ende", "application-exit", "exit"},
+}};
+
+QIcon ToolbarIcon(const ToolbarButtonSpec& spec) {
+    QIcon own(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(spec.OwnIcon)));
+    return spec.ThemeIcon != nullptr ? QIcon::fromTheme(QLatin1String(spec.ThemeIcon), own) : own;
+}
+
+} // namespace
+
+MainMenu::MainMenu(Session& session, Bookkeeping& books, HelpDesk& help, QWidget* parent)
+    : QMainWindow(parent), session_(session), books_(books), help_(help), workspace_(new QMdiArea(this)) {
     setObjectName("MainMenu");
-    setWindowTitle("Velmora");
+    setWindowIcon(QIcon(":/icons/velmora.svg"));
+    HelpDesk::SetHelpTopic(*this, kHelpIndexTopic);
+    workspace_->setObjectName("Workspace");
     setCentralWidget(workspace_);
+
+    BuildMenus();
+    BuildToolbar();
+    statusLabel_ = new QLabel(this);
+    statusLabel_->setObjectName("StatusLabel");
+    statusBar()->addWidget(statusLabel_, 1);
+    WireEntries();
+    UpdateMainMenu();
     resize(1024, 720);
+}
+
+void MainMenu::BuildMenus() {
+    std::map<std::string, QMenu*, std::less<>> menus;
+    for (const MenuEntry& e : MainMenuEntries()) {
+        const std::string name = e.Name;
+        QMenu* parentMenu = *e.Parent != '\0' ? menus.at(e.Parent) : nullptr;
+        if (parentMenu != nullptr && e.SeparatorBefore) parentMenu->addSeparator();
+        QAction* action = nullptr;
+        if (HasSubEntries(name)) {
+            auto* menu = new QMenu(parentMenu != nullptr ? static_cast<QWidget*>(parentMenu) : menuBar());
+            menu->setObjectName(ToQt(name));
+            action = parentMenu != nullptr ? parentMenu->addMenu(menu) : menuBar()->addMenu(menu);
+            menus[name] = menu;
+        } else {
+            action = parentMenu != nullptr ? parentMenu->addAction(QString()) : menuBar()->addAction(QString());
+            connect(action, &QAction::triggered, this, [this, name] { Choose(name); });
+        }
+        action->setObjectName(ToQt(name));
+        // A tick, not a radio mark, on the current language.
+        if (std::string_view(e.Parent) == "Optionen_Sprache") action->setCheckable(true);
+        entries_[name] = action;
+    }
+}
+
+void MainMenu::BuildToolbar() {
+    QToolBar* bar = addToolBar(QString());
+    bar->setObjectName("Toolbar");
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->setIconSize(QSize(28, 28));
+    bar->toggleViewAction()->setEnabled(false);
+    for (std::size_t i = 0; i < kToolbar.size(); ++i) {
+        // Groups: files | work with the books | help | exit.
+        if (i == 2 || i == 9 || i == 10) bar->addSeparator();
+        auto* button = new QToolButton(bar);
+        button->setObjectName(QStringLiteral("Command1_%1").arg(i));
+        button->setIcon(ToolbarIcon(kToolbar[i]));
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        const std::string entry = kToolbar[i].Entry;
+        connect(button, &QToolButton::clicked, this, [this, entry] { Choose(entry); });
+        buttons_.push_back(button);
+        buttonActions_.push_back(bar->addWidget(button));
+    }
+}
+
+void MainMenu::WireEntries() {
+    handlers_["Datei_Ende"] = [this] { EndByExitCommand(); };
+    handlers_["Optionen_Sprache_Deutsch"] = [this] { SetLanguage(UiLanguage::German); };
+    handlers_["Optionen_Sprache_Englisch"] = [this] { SetLanguage(UiLanguage::English); };
+    handlers_[LanguageEntryName(UiLanguage::French)] = [this] { SetLanguage(UiLanguage::French); };
+    handlers_["Optionen_ProgStart"] = [this] { ShowStartScreenOption(); };
+    handlers_["Hilfe_Ueber"] = [this] { ShowAbout(); };
+}
+
+bool MainMenu::IsWired(std::string_view name) const { return handlers_.find(name) != handlers_.end(); }
+
+QAction* MainMenu::Entry(std::string_view name) const {
+    auto it = entries_.find(name);
+    return it != entries_.end() ? it->second : nullptr;
+}
+
+void MainMenu::Choose(const std::string& name) {
+    auto it = handlers_.find(name);
+    if (it != handlers_.end()) it->second();
+}
+
+void MainMenu::UpdateMainMenu() {
+    setEnabled(true);
+    SetMenuCaptions();
+    ApplyState(UpdateMainMenuState(books_, session_.Numbers, session_.Language));
+}
+
+void MainMenu::SetMenuCaptions() {
+    for (const MenuEntry& e : MainMenuEntries()) {
+        if (QAction* action = Entry(e.Name)) action->setText(ToQt(Pick(session_.Language, e.Caption)));
+    }
+    for (std::size_t i = 0; i < kToolbar.size(); ++i) {
+        const MenuEntry* entry = FindMenuEntry(kToolbar[i].Entry);
+        buttons_[i]->setToolTip(ToQt(WithoutAccessKeys(Pick(session_.Language, entry->Caption))));
+    }
+}
+
+void MainMenu::ApplyState(const MainMenuState& state) {
+    for (const auto& [name, action] : entries_) {
+        // A menu opens even while none of its entries is wired yet, so that
+        // the user sees what is there.
+        const bool wired = HasSubEntries(name) || IsWired(name);
+        action->setEnabled(state.IsEnabled(name) && wired);
+    }
+    for (UiLanguage lang : {UiLanguage::German, UiLanguage::English, UiLanguage::French}) {
+        const std::string name = LanguageEntryName(lang);
+        Entry(name)->setChecked(name == state.CheckedLanguageEntry);
+    }
+    for (std::size_t i = 0; i < kToolbar.size(); ++i) {
+        buttonActions_[i]->setVisible(state.ButtonVisible[i]);
+        buttons_[i]->setEnabled(IsWired(kToolbar[i].Entry));
+    }
+    statusLabel_->setText(ToQt(state.StatusText));
+    setWindowTitle(ToQt(state.Caption));
+}
+
+void MainMenu::SetLanguage(UiLanguage lang) {
+    session_.Language = lang;
+    emit languageSwitched();
+    UpdateMainMenu();
+    show();
+    StoreLanguage(session_.ProgramDir, lang);
+}
+
+void MainMenu::ShowHelp(long topic) { help_.ShowHelp(topic); }
+void MainMenu::ShowHelpForKey(int key, long topic) { help_.ShowHelpForKey(key, topic); }
+
+bool MainMenu::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) OnActivation();
+    return QMainWindow::event(event);
+}
+
+void MainMenu::OnActivation() {
+    UpdateMainMenu();
+    if (firstActivation_) {
+        firstActivation_ = false;
+        if (openBookkeepingList_) openBookkeepingList_();
+    }
+}
+
+void MainMenu::EndByExitCommand() {
+    if (!EndProgram(session_, books_)) return;
+    ending_ = true;
+    close();
+}
+
+void MainMenu::closeEvent(QCloseEvent* event) {
+    if (!ending_) {
+        if (!ConfirmCloseBox(session_)) {
+            event->ignore();
+            return;
+        }
+        // Ends at once: nothing is saved, the spooler setting stays as it is.
+        CloseAllFiles(session_);
+        ending_ = true;
+    }
+    event->accept();
+    emit programEnded();
+}
+
+void MainMenu::ShowStartScreenOption() {
+    StartOptForm form(session_.Language, session_.ProgramDir, this);
+    form.exec();
+}
+
+void MainMenu::ShowAbout() {
+    AboutBox box(session_.Language, this);
+    box.exec();
 }
 
 } // namespace velmora::ui

@@ -1,20 +1,98 @@
 #pragma once
 // The main window: the frame that holds the menus, the toolbar, the status
-// line and every other window of the program.
-#include <QMainWindow>
+// line and every other window of the program. What may be chosen is decided
+// by UpdateMainMenuState in the shell; this class shows it and runs the
+// entries that are wired to a window.
+// Only declarations of the core types here: moc of Qt 6.4 cannot read the
+// C++20 headers (<compare>) that the model uses.
+#include "model/ui_language.h"
 
+#include <QMainWindow>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QAction;
+class QLabel;
 class QMdiArea;
+class QToolButton;
+
+namespace velmora {
+struct Bookkeeping;
+struct MainMenuState;
+struct Session;
+}
 
 namespace velmora::ui {
+
+class HelpDesk;
 
 class MainMenu : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainMenu(QWidget* parent = nullptr);
+    MainMenu(Session& session, Bookkeeping& books, HelpDesk& help, QWidget* parent = nullptr);
     QMdiArea* Workspace() const { return workspace_; }
 
+    // Enables the window and sets captions, enabling, toolbar, status line
+    // and window caption for the open bookkeeping and the language.
+    void UpdateMainMenu();
+    // Switches the language at once and keeps it in VELMORA.INI.
+    void SetLanguage(UiLanguage lang);
+    void ShowHelp(long topic);
+    void ShowHelpForKey(int key, long topic);
+
+    // Set when the start screen is confirmed: the first activation then
+    // offers the list of bookkeepings.
+    void SetFirstActivation() { firstActivation_ = true; }
+    void SetBookkeepingListOpener(std::function<void()> opener) { openBookkeepingList_ = std::move(opener); }
+
+    // A menu or entry of the menu bar by design name (a menu's own action
+    // for menus); nullptr for an unknown name.
+    QAction* Entry(std::string_view name) const;
+    QToolButton* Button(int index) const { return buttons_.at(static_cast<std::size_t>(index)); }
+    // Whether choosing the entry opens its window yet.
+    bool IsWired(std::string_view name) const;
+
+signals:
+    // The program has ended through the exit command or the close box.
+    void programEnded();
+    // Sent before the captions change: windows that keep their texts while
+    // open close themselves, so that they come back in the new language.
+    void languageSwitched();
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    void BuildMenus();
+    void BuildToolbar();
+    void WireEntries();
+    void Choose(const std::string& name);
+    void SetMenuCaptions();
+    void ApplyState(const MainMenuState& state);
+    void OnActivation();
+
+    void EndByExitCommand();
+    void ShowStartScreenOption();
+    void ShowAbout();
+
+    Session& session_;
+    Bookkeeping& books_;
+    HelpDesk& help_;
     QMdiArea* workspace_;
+    QLabel* statusLabel_ = nullptr;
+    std::map<std::string, QAction*, std::less<>> entries_;
+    // The one place where an entry gets its window: entries not listed here
+    // stay disabled whatever the rules allow.
+    std::map<std::string, std::function<void()>, std::less<>> handlers_;
+    std::vector<QToolButton*> buttons_;      // Command1(0) .. Command1(10)
+    std::vector<QAction*> buttonActions_;    // their places on the toolbar
+    std::function<void()> openBookkeepingList_;
+    bool firstActivation_ = false;
+    bool ending_ = false;
 };
 
 } // namespace velmora::ui

@@ -3,6 +3,8 @@
 #include "support/books_session.h"
 #include "support/sample_books.h"
 #include "support/scoped_environment.h"
+#include "support/posted_books.h"
+#include "model/password_change.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -119,6 +121,85 @@ TEST_F(CliTest, TheProgramReportsItsExitStatus) {
     EXPECT_EQ(status(cli + " --dir " + dir + " info DEMO --json"), 0);
     EXPECT_EQ(status(cli + " --dir " + dir + " info MISSING"), 3);
     EXPECT_EQ(status(cli), 2);
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+// The sample books with postings, one of them in the order the loader swaps.
+class CliBooksTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        env.Set("VELMORA_CONFIG_DIR", (books.dir / "config").string());
+        test::SavePostedBooks(books);
+    }
+    int Run(std::vector<std::string> args) {
+        out.str("");
+        err.str("");
+        args.insert(args.begin(), {"--dir", books.dir.path().string()});
+        return cli::RunCli(args, out, err);
+    }
+    test::ScopedEnvironment env;
+    test::BooksSession books;
+    std::ostringstream out, err;
+};
+
+TEST_F(CliBooksTest, InfoReportsPostingsAndBalances) {
+    ASSERT_EQ(Run({"info", "DEMO", "--json"}), 0) << err.str();
+    const auto j = nlohmann::json::parse(out.str());
+    EXPECT_EQ(j["transactions"], 4);
+    EXPECT_EQ(j["index_entries"], 6);
+    EXPECT_EQ(j["accounts"][1]["balance"], "-120.0000");
+    EXPECT_EQ(j["accounts"][9]["balance"], "120.0000");
+}
+
+TEST_F(CliBooksTest, CheckFindsSoundBooksSoundAndWritesNothing) {
+    const std::string tra = test::ReadBytes(books.dir / "DEMO.TRA");
+    EXPECT_EQ(Run({"check", "DEMO"}), 0) << out.str() << err.str();
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(test::ReadBytes(books.dir / "DEMO.TRA"), tra) << "the swap of record 2 is not written";
+}
+
+TEST_F(CliBooksTest, CheckListsEachProblem) {
+    // Record 3 gets a day beyond the year; position 10 (an expense account)
+    // is turned into an asset.
+    std::string tra = test::ReadBytes(books.dir / "DEMO.TRA");
+    tra[2 * 46] = static_cast<char>(0x90);
+    tra[2 * 46 + 1] = 0x01; // day code 400
+    tra[2 * 46 + 10] = 2;
+    tra[2 * 46 + 12] = 3;
+    test::WriteBytes(books.dir / "DEMO.TRA", tra + "xx");
+    std::string vlm = test::ReadBytes(books.dir / "DEMO.VLM");
+    vlm.replace(vlm.find("\"Material\" 4000  0  0  4  2  5 "), 31, "\"Material\" 4000  0  0  4  2  1 ");
+    test::WriteBytes(books.dir / "DEMO.VLM", vlm);
+
+    EXPECT_EQ(Run({"--lang", "en", "check", "DEMO"}), 1);
+    EXPECT_EQ(out.str(),
+              "Transaction 3 is damaged (date or accounts out of range)\n"
+              "The transaction file ends with an incomplete record\n"
+              "Account at position 10 does not fit its class\n");
+}
+
+TEST_F(CliBooksTest, PasswordFileOpensProtectedBooks) {
+    {
+        Bookkeeping bk;
+        ASSERT_EQ(OpenBookkeeping(books.session, bk, "DEMO.VLM", {}).ErrorField, 0);
+        ASSERT_EQ(ChangePassword(books.session, bk, "geheim7", PasswordHashCost::Minimum()), 0);
+        CloseBookkeeping(books.session, bk);
+    }
+    test::WriteBytes(books.dir / "right.txt", "GEHEIM7\n");
+    test::WriteBytes(books.dir / "wrong.txt", "geheim8\n");
+    EXPECT_EQ(Run({"--password-file", (books.dir / "right.txt").string(), "check", "DEMO"}), 0) << err.str();
+    EXPECT_EQ(Run({"--password-file", (books.dir / "right.txt").string(), "info", "DEMO"}), 0);
+    EXPECT_NE(out.str().find("Eigenkapital"), std::string::npos);
+    EXPECT_EQ(Run({"--password-file", (books.dir / "wrong.txt").string(), "info", "DEMO"}), 1);
+    EXPECT_NE(err.str().find("Falsches Passwort!"), std::string::npos);
+    EXPECT_EQ(Run({"info", "DEMO"}), 1);
+    EXPECT_NE(err.str().find("--password-file"), std::string::npos);
+    EXPECT_EQ(Run({"--password-file", (books.dir / "none.txt").string(), "info", "DEMO"}), 3);
 }
 
 } // namespace

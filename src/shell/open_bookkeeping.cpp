@@ -1,0 +1,94 @@
+#include "shell/open_bookkeeping.h"
+#include "model/password.h"
+#include "model/posting_index.h"
+
+#include <cstring>
+
+namespace velmora {
+namespace {
+
+constexpr Text3 kNotDosName{"Pfad oder Name nicht DOS-konform!", "Path or file name not conforming to DOS rules!",
+                            "Le chemin d\x92" "acc\xE8s n'est pas conforme aux r\xE8gles DOS!"};
+constexpr Text3 kNoPeriodInName{"Name darf keinen Punkt enthalten!", "The file name must not contain a period!",
+                                "Le nom du fichier ne doit pas contenir un point!"};
+constexpr Text3 kTransactionsUnreadable{"Die Buchungsdatei kann nicht ge\xF6" "ffnet werden:",
+                                        "The transaction file cannot be opened:",
+                                        "Le fichier des transactions ne peut pas \xEAtre ouvert:"};
+
+OpenOutcome Failed(Session& session, Bookkeeping& bk, OpenOutcome outcome) {
+    CloseBookkeeping(session, bk);
+    ResetBookkeeping(bk);
+    outcome.ErrorField = 1;
+    return outcome;
+}
+
+} // namespace
+
+std::optional<std::string> VerifiedKey(const std::string& keyLine, const std::string& typed) {
+    if (!PasswordMatches(keyLine, typed)) return std::nullopt;
+    return ScramblingKeyOf(typed);
+}
+
+void CloseBookkeeping(Session& session, Bookkeeping& bk) {
+    session.Transactions.Close();
+    session.StructureLock.Release();
+    bk.BookPassword.clear();
+    bk.PasswordKeyLine.clear();
+}
+
+OpenOutcome OpenBookkeeping(Session& session, Bookkeeping& bk, const std::string& fileName,
+                            const PasswordEntry& askPassword, OpenMode mode) {
+    OpenOutcome outcome;
+    CloseBookkeeping(session, bk);
+    ResetBookkeeping(bk);
+    if (fileName.size() <= 4) return Failed(session, bk, outcome);
+    bk.BookkeepingName = fileName.substr(0, fileName.size() - 4);
+
+    OpenedStructure opened = OpenStructureFile(session, bk);
+    outcome.Status = opened.Status;
+    if (opened.ErrorField != 0) return Failed(session, bk, outcome);
+    if (opened.HasPassword) {
+        std::optional<std::string> key = askPassword ? askPassword(bk.PasswordKeyLine) : std::nullopt;
+        if (!key) {
+            outcome.PasswordCancelled = true;
+            return Failed(session, bk, outcome);
+        }
+        bk.BookPassword = *key;
+    }
+    if (ReadStructure(session, bk, opened) != 0) {
+        outcome.Status = StructureStatus::Damaged;
+        return Failed(session, bk, outcome);
+    }
+    if (!OpenTransactionFile(session, bk.BookkeepingName, mode == OpenMode::ReadOnly) &&
+        !(mode == OpenMode::ReadOnly && session.Transactions.LastError() == ENOENT)) {
+        ShowError(session.prompter, session.Language,
+                  session.Text(kTransactionsUnreadable) + "\n" + std::strerror(session.Transactions.LastError()));
+        outcome.Status = StructureStatus::Unreadable;
+        return Failed(session, bk, outcome);
+    }
+    outcome.Load = LoadTransactions(session, bk);
+    int flag = 1;
+    EnsureAccountOrder(session, bk, flag);
+    bk.PostingsDirty = flag;
+    if (mode == OpenMode::ReadWrite) SaveStructureIfDirty(session, bk);
+    outcome.Status = StructureStatus::Opened;
+    return outcome;
+}
+
+int CheckBookName(Session& session, const std::string& name) {
+    int error = 0;
+    if (name.find_first_of("\"/[]|<>+=;, ") != std::string::npos) {
+        error = 1;
+    } else if (auto p = name.find_first_of(":\\."); p != std::string::npos) {
+        error = name[p] == '.' ? 2 : 1;
+    }
+    if (error != 0) ShowError(session.prompter, session.Language, error == 1 ? kNotDosName : kNoPeriodInName);
+    return error;
+}
+
+bool FileExists(const std::filesystem::path& file) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(file, ec);
+}
+
+} // namespace velmora

@@ -1,0 +1,39 @@
+#include "shell/startup.h"
+
+#include "model/settings_files.h"
+#include "platform/directories.h"
+
+namespace velmora {
+
+ProfileStore ProfileOf(const Session& session) { return ProfileStore(session.ConfigDir / "win.ini"); }
+
+void ReadStartupSettings(Session& session) {
+    session.ProgramDir = ProgramDirFromEnvironment();
+    session.ConfigDir = ConfigDirFromEnvironment();
+    session.TempDir = TempDirFromEnvironment();
+    session.Language = LanguageFromNumber(ReadSettings(session.ProgramDir).Language);
+    // The old system's version check (3.1 or later) always passes here:
+    // every Linux desktop this runs on provides what the program needs.
+    const ProfileStore profile = ProfileOf(session);
+    session.Dates = ReadDateSettingsFrom(profile, session.Dates);
+    session.Numbers = ReadNumberSettingsFrom(profile);
+    session.SpoolerWasOn = GetIniString(profile, "windows", "spooler", "Not Found") == "yes";
+}
+
+bool SkipsStartScreen(const std::filesystem::path& programDir) {
+    return ReadSettings(programDir).SkipsStartScreen();
+}
+
+bool StoreStartScreenChoice(const std::filesystem::path& programDir, bool showStartScreen) {
+    SettingsRecord record = ReadSettings(programDir);
+    record.StartScreenFlag = showStartScreen ? "     " : SettingsRecord::kSkipStartScreen;
+    return WriteSettings(programDir, record);
+}
+
+bool StoreLanguage(const std::filesystem::path& programDir, UiLanguage lang) {
+    SettingsRecord record = ReadSettings(programDir);
+    record.Language = static_cast<std::int16_t>(lang);
+    return WriteSettings(programDir, record);
+}
+
+} // namespace velmora
