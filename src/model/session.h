@@ -4,6 +4,7 @@
 // through which core operations talk to the user.
 #include "model/dates.h"
 #include "model/number_settings.h"
+#include "model/password.h"
 #include "model/prompter.h"
 #include "model/ui_language.h"
 #include "platform/file_lock.h"
@@ -35,7 +36,9 @@ struct Session {
 
     FileLock StructureLock;   // held while a bookkeeping is open
     RecordFile Transactions;  // the open bookkeeping's transaction file
+    RecordFile Plans;         // the open bookkeeping's planning file, while it is used
     FillerSource Filler = ClockSeededFiller();
+    PasswordHashCost PasswordCost = PasswordHashCost::Interactive();
 
     std::string Text(const Text3& t) const { return Pick(Language, t); }
 };

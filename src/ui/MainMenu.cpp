@@ -6,9 +6,14 @@
 #include "shell/menu_texts.h"
 #include "shell/program_end.h"
 #include "shell/startup.h"
+#include "model/posting_index.h"
+#include "model/structure_file.h"
 #include "ui/AboutBox.h"
 #include "ui/HelpDesk.h"
 #include "ui/QtText.h"
+#include "ui/FileForm.h"
+#include "ui/PassWDefForm.h"
+#include "ui/PassWEntForm.h"
 #include "ui/StartOptForm.h"
 
 #include <QCloseEvent>
@@ -48,9 +53,9 @@ constexpr std::array<ToolbarButtonSpec, kToolbarButtonCount> kToolbar{{
     {"Datei_Ende", "application-exit", "exit"},
 }};
 
-QIcon ToolbarIcon(const ToolbarButtonSpec& spec) {
-    QIcon own(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(spec.OwnIcon)));
-    return spec.ThemeIcon != nullptr ? QIcon::fromTheme(QLatin1String(spec.ThemeIcon), own) : own;
+QIcon ToolbarIcon(const ToolbarButtonSpec& design) {
+    QIcon own(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(design.OwnIcon)));
+    return design.ThemeIcon != nullptr ? QIcon::fromTheme(QLatin1String(design.ThemeIcon), own) : own;
 }
 
 } // namespace
@@ -125,6 +130,9 @@ void MainMenu::WireEntries() {
     handlers_[LanguageEntryName(UiLanguage::French)] = [this] { SetLanguage(UiLanguage::French); };
     handlers_["Optionen_ProgStart"] = [this] { ShowStartScreenOption(); };
     handlers_["Hilfe_Ueber"] = [this] { ShowAbout(); };
+    handlers_["Datei_Laden"] = [this] { ShowBookkeepingList(); };
+    handlers_["Optionen_Passwort"] = [this] { ShowPasswordDefinition(); };
+    openBookkeepingList_ = [this] { ShowBookkeepingList(); };
 }
 
 bool MainMenu::IsWired(std::string_view name) const { return handlers_.find(name) != handlers_.end(); }
@@ -221,6 +229,39 @@ void MainMenu::closeEvent(QCloseEvent* event) {
 void MainMenu::ShowStartScreenOption() {
     StartOptForm form(session_.Language, session_.ProgramDir, this);
     form.exec();
+}
+
+void MainMenu::ShowBookkeepingList() {
+    if (fileForm_) {
+        fileForm_->raise();
+        fileForm_->activateWindow();
+        return;
+    }
+    SaveStructureIfDirty(session_, books_);
+    auto askPassword = [this](const std::string& keyLine) {
+        return PassWEntForm::Ask(session_.Language, session_.prompter, keyLine, fileForm_);
+    };
+    fileForm_ = new FileForm(session_, books_, askPassword, this);
+    connect(fileForm_, &QDialog::finished, fileForm_, &QObject::deleteLater);
+    connect(fileForm_, &FileForm::bookkeepingOpened, this, [this] { UpdateMainMenu(); });
+    connect(fileForm_, &FileForm::listActivated, this, [this] { statusLabel_->clear(); });
+    connect(fileForm_, &QDialog::rejected, this, [this] {
+        show();
+        activateWindow();
+    });
+    fileForm_->show();
+    fileForm_->activateWindow();
+}
+
+FileForm* MainMenu::BookkeepingList() const { return fileForm_.data(); }
+
+void MainMenu::ShowPasswordDefinition() {
+    int flag = books_.PostingsDirty;
+    EnsureAccountOrder(session_, books_, flag);
+    books_.PostingsDirty = flag;
+    PassWDefForm form(session_, books_, this);
+    form.exec();
+    UpdateMainMenu();
 }
 
 void MainMenu::ShowAbout() {

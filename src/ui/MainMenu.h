@@ -8,6 +8,7 @@
 #include "model/ui_language.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <map>
 #include <string>
@@ -27,6 +28,7 @@ struct Session;
 
 namespace velmora::ui {
 
+class FileForm;
 class HelpDesk;
 
 class MainMenu : public QMainWindow {
@@ -55,6 +57,11 @@ public:
     // Whether choosing the entry opens its window yet.
     bool IsWired(std::string_view name) const;
 
+    // The list of bookkeepings (Datei_Laden, button 0, the first activation),
+    // saving the open one's structure first; nullptr while it is not shown.
+    void ShowBookkeepingList();
+    FileForm* BookkeepingList() const;
+
 signals:
     // The program has ended through the exit command or the close box.
     void programEnded();
@@ -77,6 +84,7 @@ private:
 
     void EndByExitCommand();
     void ShowStartScreenOption();
+    void ShowPasswordDefinition();
     void ShowAbout();
 
     Session& session_;
@@ -91,6 +99,7 @@ private:
     std::vector<QToolButton*> buttons_;      // Command1(0) .. Command1(10)
     std::vector<QAction*> buttonActions_;    // their places on the toolbar
     std::function<void()> openBookkeepingList_;
+    QPointer<FileForm> fileForm_;
     bool firstActivation_ = false;
     bool ending_ = false;
 };

@@ -27,13 +27,13 @@ QMessageBox::Icon IconOf(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
-struct ButtonSpec {
+struct ButtonDesign {
     MessageAnswer answer;
     const Text3& caption;
     QMessageBox::ButtonRole role;
 };
 
-std::vector<ButtonSpec> ButtonsOf(MessageButtons buttons) {
+std::vector<ButtonDesign> ButtonsOf(MessageButtons buttons) {
     switch (buttons) {
     case MessageButtons::OkCancel:
         return {{MessageAnswer::Ok, kOk, QMessageBox::AcceptRole},
@@ -56,9 +56,9 @@ MessageAnswer QtPrompter::Show(const Message& message) {
     QMessageBox box(IconOf(message.icon), ToQt(message.title), ToQt(message.text), QMessageBox::NoButton,
                     QApplication::activeWindow());
     std::vector<std::pair<QPushButton*, MessageAnswer>> answers;
-    for (const ButtonSpec& spec : ButtonsOf(message.buttons)) {
-        QPushButton* button = box.addButton(ToQt(Pick(lang, spec.caption)), spec.role);
-        answers.emplace_back(button, spec.answer);
+    for (const ButtonDesign& button : ButtonsOf(message.buttons)) {
+        QPushButton* pressed = box.addButton(ToQt(Pick(lang, button.caption)), button.role);
+        answers.emplace_back(pressed, button.answer);
     }
     // The first button is the default, as Enter always confirmed; Esc gives
     // the last (Cancel or No; OK when it is the only one).
