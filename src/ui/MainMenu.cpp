@@ -17,6 +17,7 @@
 #include "ui/StartOptForm.h"
 
 #include <QCloseEvent>
+#include <QTimer>
 #include <QIcon>
 #include <QLabel>
 #include <QMdiArea>
@@ -196,6 +197,15 @@ void MainMenu::ShowHelpForKey(int key, long topic) { help_.ShowHelpForKey(key, t
 bool MainMenu::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) OnActivation();
     return QMainWindow::event(event);
+}
+
+// Without a window manager, or when it keeps the focus elsewhere, the
+// window is never activated: the list is offered once it is shown anyway.
+void MainMenu::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (firstActivation_) QTimer::singleShot(0, this, [this] {
+        if (firstActivation_) OnActivation();
+    });
 }
 
 void MainMenu::OnActivation() {
