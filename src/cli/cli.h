@@ -6,6 +6,8 @@
 #include "shell/open_bookkeeping.h"
 
 #include <iosfwd>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,9 +34,25 @@ bool ConfigureSession(const Options& options, Session& session, std::string& err
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
+// The options a command reads itself (after its name); true when the option
+// takes a value.
+const std::map<std::string, bool>& CommandOptions();
+struct CommandArguments {
+    std::vector<std::string> Positional;
+    std::map<std::string, std::string> Values;
+    std::set<std::string> Flags;
+};
+// Splits a command's arguments; false with a message for an option the
+// command does not take or a missing value.
+bool SplitCommandArguments(const std::vector<std::string>& args, const std::set<std::string>& allowed,
+                           CommandArguments& split, std::string& error);
+std::size_t PositionalCount(const std::vector<std::string>& args);
+
 int InfoCommand(const Options& options, Session& session, std::ostream& out);
 int UpgradeCommand(const Options& options, Session& session, std::ostream& out);
 int CheckCommand(const Options& options, Session& session, std::ostream& out);
+int NewCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
+int CarryForwardCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 
 // Opens the bookkeeping named by the one argument; an exit status.
 int OpenNamedBookkeeping(const Options& options, Session& session, Bookkeeping& bk, OpenMode mode,

@@ -37,6 +37,16 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
             options.*(it->second) = args[++i];
         } else if (a == "--json") {
             options.Json = true;
+        } else if (!options.Command.empty() && CommandOptions().count(a)) {
+            // Read by the command itself.
+            options.Arguments.push_back(a);
+            if (CommandOptions().at(a)) {
+                if (i + 1 >= args.size()) {
+                    error = a + " needs a value";
+                    return false;
+                }
+                options.Arguments.push_back(args[++i]);
+            }
         } else if (a.rfind("--", 0) == 0) {
             error = "unknown option " + a;
             return false;

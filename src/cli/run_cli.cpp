@@ -13,7 +13,11 @@ constexpr const char* kUsageText =
     "commands:\n"
     "  info NAME [--json]   the bookkeeping's name, period, class bounds and chart\n"
     "  upgrade NAME         rewrite the structure file in the current layout\n"
-    "  check NAME           verify balances, index, records and class structure\n";
+    "  check NAME           verify balances, index, records and class structure\n"
+    "  new NAME --from DATE --to DATE [--header TEXT] [--like OTHER] [--strict]\n"
+    "                       create a bookkeeping (with the chart and definitions of OTHER)\n"
+    "  carry-forward NAME NEWNAME [--update] [--from DATE --to DATE]\n"
+    "                       carry NAME forward into the next period's NEWNAME\n";
 
 } // namespace
 
@@ -36,9 +40,18 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         err << "velmora-cli: " << options.Command << " takes one bookkeeping name\n" << kUsageText;
         return kUsage;
     }
+    const std::size_t namesWanted = options.Command == "new" ? 1 : options.Command == "carry-forward" ? 2 : 0;
+    if (namesWanted > 0 && PositionalCount(options.Arguments) != namesWanted) {
+        err << "velmora-cli: " << options.Command << " takes "
+            << (namesWanted == 1 ? "one bookkeeping name" : "two bookkeeping names") << "\n"
+            << kUsageText;
+        return kUsage;
+    }
     if (options.Command == "info") return InfoCommand(options, session, out);
     if (options.Command == "upgrade") return UpgradeCommand(options, session, out);
     if (options.Command == "check") return CheckCommand(options, session, out);
+    if (options.Command == "new") return NewCommand(options, session, out, err);
+    if (options.Command == "carry-forward") return CarryForwardCommand(options, session, out, err);
     err << "velmora-cli: unknown command " << options.Command << "\n" << kUsageText;
     return kUsage;
 }

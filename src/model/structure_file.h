@@ -43,6 +43,14 @@ OpenedStructure OpenStructureFile(Session& session, Bookkeeping& bk);
 // is reset and the lock released; ErrorField is then 1.
 int ReadStructure(Session& session, Bookkeeping& bk, const OpenedStructure& opened);
 
+// Reads lines 4 to 35 of a structure file's bytes into the model without
+// telling anyone: 0, or the line at which the file was found damaged (the
+// model is then half read). A carry forward reads the next period's file so.
+int ParseStructure(const std::string& bytes, Bookkeeping& bk, const DateSettings& dates);
+
+// "Damaged structure file: NAME.VLM (line n)." in the session's language.
+std::string DamagedStructureText(const Session& session, const std::string& file, int line);
+
 // Tells the user the file is damaged, releases the lock and resets the model.
 void ReportDamagedStructure(Session& session, Bookkeeping& bk, int line);
 

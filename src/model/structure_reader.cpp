@@ -143,7 +143,9 @@ void FinishPeriod(Bookkeeping& bk, const DateSettings& dates) {
     bk.LastCompleteMonth = static_cast<std::int16_t>(RoundToInteger(NumericValue(bk.LastCompleteMonthText)));
 }
 
-std::string DamagedText(const Session& s, const std::string& file, int line) {
+} // namespace
+
+std::string DamagedStructureText(const Session& s, const std::string& file, int line) {
     switch (s.Language) {
     case UiLanguage::English: return "Damaged structure file: " + file + " (line " + std::to_string(line) + ").";
     case UiLanguage::French:
@@ -152,18 +154,15 @@ std::string DamagedText(const Session& s, const std::string& file, int line) {
     }
 }
 
-} // namespace
-
 void ReportDamagedStructure(Session& session, Bookkeeping& bk, int line) {
     std::string file = BookkeepingFile(session, bk.BookkeepingName, ".VLM").filename().string();
     session.StructureLock.Release();
     ResetBookkeeping(bk);
-    ShowError(session.prompter, session.Language, DamagedText(session, file, line));
+    ShowError(session.prompter, session.Language, DamagedStructureText(session, file, line));
 }
 
-int ReadStructure(Session& session, Bookkeeping& bk, const OpenedStructure& opened) {
-    session.status.ShowMessage(session.Text(kLoadingStructure));
-    ItemReader in(opened.Bytes);
+int ParseStructure(const std::string& bytes, Bookkeeping& bk, const DateSettings& dates) {
+    ItemReader in(bytes);
     try {
         in.Text();   // magic word, checked when the file was opened
         in.Text();   // key line
@@ -172,14 +171,22 @@ int ReadStructure(Session& session, Bookkeeping& bk, const OpenedStructure& open
         ReadChart(in, bk);
         ReadStandards(in, bk);
         ReadOptionsAndLevels(in, bk);
-        ReadOptionalSections(in, bk, session.Dates);
+        ReadOptionalSections(in, bk, dates);
     } catch (const ItemDamage& damage) {
-        session.status.HideMessage();
-        ReportDamagedStructure(session, bk, damage.line);
+        return damage.line > 0 ? damage.line : 1;
+    }
+    FinishPeriod(bk, dates);
+    return 0;
+}
+
+int ReadStructure(Session& session, Bookkeeping& bk, const OpenedStructure& opened) {
+    session.status.ShowMessage(session.Text(kLoadingStructure));
+    const int damagedLine = ParseStructure(opened.Bytes, bk, session.Dates);
+    session.status.HideMessage();
+    if (damagedLine != 0) {
+        ReportDamagedStructure(session, bk, damagedLine);
         return 1;
     }
-    FinishPeriod(bk, session.Dates);
-    session.status.HideMessage();
     return 0;
 }
 

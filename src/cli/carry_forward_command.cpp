@@ -1,0 +1,100 @@
+// velmora-cli carry-forward: the period dialog in carry-forward mode, with
+// the next period one year after the present one unless given.
+#include "cli/cli.h"
+#include "cli/dialog_session.h"
+#include "model/structure_file.h"
+#include "shell/period_dialog.h"
+
+#include <fstream>
+#include <ostream>
+
+namespace velmora::cli {
+namespace {
+
+constexpr Text3 kNoPasswordFile{"Die n\xE4" "chste Buchungsperiode ist mit einem Passwort gesch\xFCtzt (--password-file).",
+                                "The next period is protected by a password (--password-file).",
+                                "La p\xE9riode suivante est prot\xE9g\xE9" "e par un mot de passe (--password-file)."};
+
+std::string NextYear(const std::string& yearText) {
+    const int next = (RoundToInteger(NumericValue(yearText)) + 1) % 100;
+    return std::string(1, static_cast<char>('0' + next / 10)) + static_cast<char>('0' + next % 10);
+}
+
+// The same days a year later; a period ending with February ends with it
+// again, on the 28th or the 29th.
+void NextPeriodTexts(const Session& session, const Bookkeeping& bk, std::string& start, std::string& end) {
+    const std::string endYear = NextYear(bk.PeriodEndYearText);
+    int endDay = bk.PeriodEndDay;
+    if (bk.PeriodEndMonth == 2 && endDay >= 28) endDay = RoundToInteger(NumericValue(endYear)) % 4 == 0 ? 29 : 28;
+    start = FormatFullDate(bk.PeriodStartDay, bk.PeriodStartMonth, NextYear(bk.PeriodStartYearText), session.Dates);
+    end = FormatFullDate(endDay, bk.PeriodEndMonth, endYear, session.Dates);
+}
+
+// A next period under another password than the open one: the password of
+// the password file must fit it as well.
+PasswordEntry NextPassword(const Options& options, Session& session) {
+    return [&options, &session](const std::string& keyLine) -> std::optional<std::string> {
+        std::ifstream in(options.PasswordFile);
+        std::string typed;
+        if (options.PasswordFile.empty() || !in || !std::getline(in, typed)) {
+            ShowError(session.prompter, session.Language, kNoPasswordFile);
+            return std::nullopt;
+        }
+        if (!typed.empty() && typed.back() == '\r') typed.pop_back();
+        auto key = VerifiedKey(keyLine, typed);
+        if (!key) ShowError(session.prompter, session.Language, kWrongPassword);
+        return key;
+    };
+}
+
+} // namespace
+
+int CarryForwardCommand(const Options& options, Session& configured, std::ostream& out, std::ostream& err) {
+    CommandArguments args;
+    std::string error;
+    if (!SplitCommandArguments(options.Arguments, {"--update", "--from", "--to"}, args, error)) {
+        err << "velmora-cli: carry-forward: " << error << "\n";
+        return kUsage;
+    }
+    if (args.Values.count("--from") != args.Values.count("--to")) {
+        err << "velmora-cli: carry-forward takes --from and --to together\n";
+        return kUsage;
+    }
+    const std::string& newName = args.Positional[1];
+    if (newName.size() > kBookNameMaxLength) {
+        err << "velmora-cli: a bookkeeping name has at most " << kBookNameMaxLength << " characters: " << newName
+            << "\n";
+        return kRefused;
+    }
+    // --update answers the question whether the existing next period is to be updated.
+    AnsweringPrompter prompter(configured.prompter, args.Flags.count("--update") > 0);
+    Session session(prompter, configured.status);
+    TakeSettings(configured, session);
+    Bookkeeping bk;
+    Options old = options;
+    old.Arguments = {args.Positional[0]};
+    if (int status = OpenNamedBookkeeping(old, session, bk, OpenMode::ReadWrite); status != kOk) return status;
+
+    PeriodDialog::Setup setup;
+    setup.CarryForwardMode = true;
+    setup.NextPassword = NextPassword(options, session);
+    PeriodDialog dialog(session, bk, std::move(setup));
+    dialog.Activate();
+    dialog.NameChanged(newName);
+    std::string start, end;
+    NextPeriodTexts(session, bk, start, end);
+    dialog.StartChanged(args.Values.count("--from") ? args.Values["--from"] : start);
+    dialog.EndChanged(args.Values.count("--to") ? args.Values["--to"] : end);
+    const PeriodDialogResult result = dialog.Ok();
+    int status = kOk;
+    if (!result.Closed)
+        status = result.WriteFailed ? kFileProblem : kRefused;
+    else if (result.Next != AfterPeriodDialog::MainWindow)
+        status = kFileProblem; // written, but the new bookkeeping could not be opened
+    else
+        out << BookkeepingFile(session, bk.BookkeepingName, ".VLM").filename().string() << "\n";
+    CloseBookkeeping(session, bk);
+    return status;
+}
+
+} // namespace velmora::cli

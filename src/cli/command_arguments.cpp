@@ -1,0 +1,49 @@
+// The options that belong to one command, read by that command from the
+// arguments after its name.
+#include "cli/cli.h"
+
+namespace velmora::cli {
+
+const std::map<std::string, bool>& CommandOptions() {
+    static const std::map<std::string, bool> options{
+        {"--from", true}, {"--to", true},      {"--header", true},
+        {"--like", true}, {"--strict", false}, {"--update", false}};
+    return options;
+}
+
+bool SplitCommandArguments(const std::vector<std::string>& args, const std::set<std::string>& allowed,
+                           CommandArguments& split, std::string& error) {
+    const auto& known = CommandOptions();
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const auto it = known.find(a);
+        if (it == known.end()) {
+            split.Positional.push_back(a);
+            continue;
+        }
+        if (!allowed.count(a)) {
+            error = a + " does not go with this command";
+            return false;
+        }
+        if (!it->second) {
+            split.Flags.insert(a);
+        } else if (i + 1 < args.size()) {
+            split.Values[a] = args[++i];
+        } else {
+            error = a + " needs a value";
+            return false;
+        }
+    }
+    return true;
+}
+
+std::size_t PositionalCount(const std::vector<std::string>& args) {
+    CommandArguments split;
+    std::string error;
+    std::set<std::string> all;
+    for (const auto& [option, takesValue] : CommandOptions()) all.insert(option);
+    SplitCommandArguments(args, all, split, error);
+    return split.Positional.size();
+}
+
+} // namespace velmora::cli

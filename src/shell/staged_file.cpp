@@ -1,0 +1,83 @@
+#include "shell/staged_file.h"
+#include "platform/atomic_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace velmora {
+namespace {
+
+std::string Failure(const std::filesystem::path& file, int err) { return file.string() + ": " + std::strerror(err); }
+
+bool WriteAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+} // namespace
+
+StagedFile::~StagedFile() {
+    if (!temp_.empty() && !committed_) ::unlink(temp_.c_str());
+}
+
+bool StagedFile::Stage(bool copyTarget, std::string& error) {
+    struct stat st{};
+    existed_ = ::stat(target_.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    if (existed_) {
+        std::ifstream in(target_, std::ios::binary);
+        original_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (in.bad()) {
+            error = Failure(target_, EIO);
+            return false;
+        }
+    }
+    std::string tmpl = (target_.parent_path() / ("." + target_.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
+    if (fd < 0) {
+        error = Failure(target_, errno);
+        return false;
+    }
+    temp_ = tmpl;
+    // The new file gets the permissions of the one it replaces, or those of
+    // any new file.
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, existed_ ? (st.st_mode & 07777) : (0666 & ~mask));
+    const bool ok = !(copyTarget && existed_) || (WriteAll(fd, original_) && ::fsync(fd) == 0);
+    const int err = errno;
+    ::close(fd);
+    if (!ok) error = Failure(temp_, err);
+    return ok;
+}
+
+bool StagedFile::Commit(std::string& error) {
+    if (::rename(temp_.c_str(), target_.c_str()) != 0) {
+        error = Failure(target_, errno);
+        return false;
+    }
+    committed_ = true;
+    return true;
+}
+
+void StagedFile::Undo() {
+    if (!committed_) return;
+    if (existed_)
+        WriteFileAtomically(target_, original_);
+    else
+        ::unlink(target_.c_str());
+    committed_ = false;
+    temp_.clear();
+}
+
+} // namespace velmora

@@ -1,0 +1,36 @@
+#pragma once
+// A file of a bookkeeping being built under a temporary name beside its
+// target, renamed over the target only when all of it is written. What
+// stood there before is kept so that a later failure can put it back.
+#include <filesystem>
+#include <string>
+
+namespace velmora {
+
+class StagedFile {
+public:
+    explicit StagedFile(std::filesystem::path target) : target_(std::move(target)) {}
+    ~StagedFile(); // a temporary file left over is removed
+    StagedFile(const StagedFile&) = delete;
+    StagedFile& operator=(const StagedFile&) = delete;
+
+    // Creates the temporary file, empty or as a copy of the target (when
+    // the target exists and copyTarget is set). False with `error` set.
+    bool Stage(bool copyTarget, std::string& error);
+    // Renames the temporary file over the target.
+    bool Commit(std::string& error);
+    // After a commit: the target as it was before (removed when it did not exist).
+    void Undo();
+
+    const std::filesystem::path& Target() const { return target_; }
+    const std::filesystem::path& Temp() const { return temp_; }
+
+private:
+    std::filesystem::path target_;
+    std::filesystem::path temp_;
+    bool existed_ = false;
+    bool committed_ = false;
+    std::string original_;
+};
+
+} // namespace velmora
