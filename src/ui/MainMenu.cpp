@@ -4,6 +4,8 @@
 #include "model/session.h"
 #include "shell/main_menu_state.h"
 #include "shell/menu_texts.h"
+#include "shell/open_bookkeeping.h"
+#include "shell/period_dialog.h"
 #include "shell/program_end.h"
 #include "shell/startup.h"
 #include "model/posting_index.h"
@@ -11,7 +13,9 @@
 #include "ui/AboutBox.h"
 #include "ui/HelpDesk.h"
 #include "ui/QtText.h"
+#include "ui/BuchperiodeForm.h"
 #include "ui/FileForm.h"
+#include "ui/NeueBuchForm.h"
 #include "ui/PassWDefForm.h"
 #include "ui/PassWEntForm.h"
 #include "ui/StartOptForm.h"
@@ -133,6 +137,15 @@ void MainMenu::WireEntries() {
     handlers_["Hilfe_Ueber"] = [this] { ShowAbout(); };
     handlers_["Datei_Laden"] = [this] { ShowBookkeepingList(); };
     handlers_["Optionen_Passwort"] = [this] { ShowPasswordDefinition(); };
+    handlers_["Datei_Neu"] = [this] { StartNewBookkeeping("MainMenu"); };
+    handlers_["Struktur_Buchper"] = [this] { ShowPeriodDialog(false, "MainMenu"); };
+    handlers_["Uebertrag_Uebertrag"] = [this] {
+        int flag = books_.PostingsDirty;
+        EnsureAccountOrder(session_, books_, flag);
+        books_.PostingsDirty = flag;
+        SaveStructureIfDirty(session_, books_);
+        ShowPeriodDialog(true, "MainMenu");
+    };
     openBookkeepingList_ = [this] { ShowBookkeepingList(); };
 }
 
@@ -252,6 +265,10 @@ void MainMenu::ShowBookkeepingList() {
         return PassWEntForm::Ask(session_.Language, session_.prompter, keyLine, fileForm_);
     };
     fileForm_ = new FileForm(session_, books_, askPassword, this);
+    fileForm_->SetNewBookkeepingStarter([this] {
+        fileForm_->done(QDialog::Accepted);
+        StartNewBookkeeping("FileListe");
+    });
     connect(fileForm_, &QDialog::finished, fileForm_, &QObject::deleteLater);
     connect(fileForm_, &FileForm::bookkeepingOpened, this, [this] { UpdateMainMenu(); });
     connect(fileForm_, &FileForm::listActivated, this, [this] { statusLabel_->clear(); });
@@ -261,6 +278,50 @@ void MainMenu::ShowBookkeepingList() {
     });
     fileForm_->show();
     fileForm_->activateWindow();
+}
+
+void MainMenu::StartNewBookkeeping(const std::string& returnForm) {
+    SaveStructureIfDirty(session_, books_);
+    CloseBookkeeping(session_, books_);
+    ResetBookkeeping(books_);
+    books_.PeriodMissing = 1;
+    UpdateMainMenu();
+    show();
+    ShowPeriodDialog(false, returnForm);
+}
+
+void MainMenu::ShowPeriodDialog(bool carryForward, const std::string& returnForm) {
+    using Use = BuchperiodeForm::Use;
+    auto* form = new BuchperiodeForm(session_, books_, carryForward ? Use::CarryForward : Use::NewOrChange,
+                                     returnForm, this);
+    connect(form, &QDialog::finished, form, &QObject::deleteLater);
+    connect(form, &BuchperiodeForm::finishedWith, this,
+            [this, returnForm](int next, bool) { AfterPeriodDialog(next, returnForm); });
+    form->show();
+}
+
+void MainMenu::AfterPeriodDialog(int next, const std::string& returnForm) {
+    UpdateMainMenu();
+    switch (static_cast<velmora::AfterPeriodDialog>(next)) {
+    case velmora::AfterPeriodDialog::NeueBuchForm: ShowNewBookkeepingStep(returnForm); break;
+    case velmora::AfterPeriodDialog::FileList: ShowBookkeepingList(); break;
+    default:
+        show();
+        activateWindow();
+    }
+}
+
+void MainMenu::ShowNewBookkeepingStep(const std::string& returnForm) {
+    auto* step = new NeueBuchForm(session_.Language, this);
+    connect(step, &QDialog::finished, step, &QObject::deleteLater);
+    step->SetNextSteps(
+        [this] {
+            if (openChartEditor_) openChartEditor_();
+        },
+        [this, returnForm] {
+            if (returnForm == "FileListe") ShowBookkeepingList();
+        });
+    step->show();
 }
 
 FileForm* MainMenu::BookkeepingList() const { return fileForm_.data(); }

@@ -61,6 +61,8 @@ public:
     // saving the open one's structure first; nullptr while it is not shown.
     void ShowBookkeepingList();
     FileForm* BookkeepingList() const;
+    // The chart of accounts editor, once it exists: NeueBuch_Form's OK leads there.
+    void SetChartEditorOpener(std::function<void()> open) { openChartEditor_ = std::move(open); }
 
 signals:
     // The program has ended through the exit command or the close box.
@@ -86,6 +88,11 @@ private:
     void EndByExitCommand();
     void ShowStartScreenOption();
     void ShowPasswordDefinition();
+    // A new bookkeeping from Datei_Neu ("MainMenu") or the list ("FileListe").
+    void StartNewBookkeeping(const std::string& returnForm);
+    void ShowPeriodDialog(bool carryForward, const std::string& returnForm);
+    void AfterPeriodDialog(int next, const std::string& returnForm);
+    void ShowNewBookkeepingStep(const std::string& returnForm);
     void ShowAbout();
 
     Session& session_;
@@ -101,6 +108,7 @@ private:
     std::vector<QAction*> buttonActions_;    // their places on the toolbar
     std::function<void()> openBookkeepingList_;
     QPointer<FileForm> fileForm_;
+    std::function<void()> openChartEditor_;
     bool firstActivation_ = false;
     bool ending_ = false;
 };
