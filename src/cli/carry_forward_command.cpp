@@ -5,7 +5,6 @@
 #include "model/structure_file.h"
 #include "shell/period_dialog.h"
 
-#include <fstream>
 #include <ostream>
 
 namespace velmora::cli {
@@ -33,17 +32,8 @@ void NextPeriodTexts(const Session& session, const Bookkeeping& bk, std::string&
 // A next period under another password than the open one: the password of
 // the password file must fit it as well.
 PasswordEntry NextPassword(const Options& options, Session& session) {
-    return [&options, &session](const std::string& keyLine) -> std::optional<std::string> {
-        std::ifstream in(options.PasswordFile);
-        std::string typed;
-        if (options.PasswordFile.empty() || !in || !std::getline(in, typed)) {
-            ShowError(session.prompter, session.Language, kNoPasswordFile);
-            return std::nullopt;
-        }
-        if (!typed.empty() && typed.back() == '\r') typed.pop_back();
-        auto key = VerifiedKey(keyLine, typed);
-        if (!key) ShowError(session.prompter, session.Language, kWrongPassword);
-        return key;
+    return [&options, &session](const std::string& keyLine) {
+        return KeyFromPasswordFile(options, session, keyLine, kNoPasswordFile);
     };
 }
 

@@ -19,6 +19,7 @@ struct Options {
     std::string Command;
     std::vector<std::string> Arguments; // after the command, options removed
     bool Json = false;
+    bool Yes = false; // --yes: the answer to the question the command would ask
     std::string Dir;
     std::string Lang;
     std::string DateFormat;
@@ -53,6 +54,14 @@ int UpgradeCommand(const Options& options, Session& session, std::ostream& out);
 int CheckCommand(const Options& options, Session& session, std::ostream& out);
 int NewCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int CarryForwardCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
+int PostCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
+int DeleteCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
+
+// The key of the password in --password-file when it verifies against the
+// key line; otherwise nothing, with the message (noFileGiven when the option
+// is missing) shown. unreadable is set when the file cannot be read.
+std::optional<std::string> KeyFromPasswordFile(const Options& options, Session& session, const std::string& keyLine,
+                                               const Text3& noFileGiven, bool* unreadable = nullptr);
 
 // Opens the bookkeeping named by the one argument; an exit status.
 int OpenNamedBookkeeping(const Options& options, Session& session, Bookkeeping& bk, OpenMode mode,

@@ -29,28 +29,33 @@ bool BaseName(std::string name, std::string& base) {
     return true;
 }
 
-// The password is the file's first line; nobody types it here.
 PasswordEntry PasswordFrom(const Options& options, Session& session, bool& unreadable) {
-    return [&options, &session, &unreadable](const std::string& keyLine) -> std::optional<std::string> {
-        if (options.PasswordFile.empty()) {
-            ShowError(session.prompter, session.Language, kProtected);
-            return std::nullopt;
-        }
-        std::ifstream in(options.PasswordFile);
-        std::string typed;
-        if (!in || !std::getline(in, typed)) {
-            unreadable = true;
-            ShowError(session.prompter, session.Language, session.Text(kNoPasswordFile) + " " + options.PasswordFile);
-            return std::nullopt;
-        }
-        if (!typed.empty() && typed.back() == '\r') typed.pop_back();
-        auto key = VerifiedKey(keyLine, typed);
-        if (!key) ShowError(session.prompter, session.Language, kWrongPassword);
-        return key;
+    return [&options, &session, &unreadable](const std::string& keyLine) {
+        return KeyFromPasswordFile(options, session, keyLine, kProtected, &unreadable);
     };
 }
 
 } // namespace
+
+// The password is the password file's first line; nobody types it here.
+std::optional<std::string> KeyFromPasswordFile(const Options& options, Session& session, const std::string& keyLine,
+                                               const Text3& noFileGiven, bool* unreadable) {
+    if (options.PasswordFile.empty()) {
+        ShowError(session.prompter, session.Language, noFileGiven);
+        return std::nullopt;
+    }
+    std::ifstream in(options.PasswordFile);
+    std::string typed;
+    if (!in || !std::getline(in, typed)) {
+        if (unreadable) *unreadable = true;
+        ShowError(session.prompter, session.Language, session.Text(kNoPasswordFile) + " " + options.PasswordFile);
+        return std::nullopt;
+    }
+    if (!typed.empty() && typed.back() == '\r') typed.pop_back();
+    auto key = VerifiedKey(keyLine, typed);
+    if (!key) ShowError(session.prompter, session.Language, kWrongPassword);
+    return key;
+}
 
 int OpenNamedBookkeeping(const Options& options, Session& session, Bookkeeping& bk, OpenMode mode,
                          OpenOutcome* outcome) {

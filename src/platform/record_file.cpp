@@ -55,16 +55,12 @@ std::int64_t RecordFile::Length() const {
 std::int64_t RecordFile::RecordCount() const { return Length() / static_cast<std::int64_t>(recordSize_); }
 std::int64_t RecordFile::TrailingBytes() const { return Length() % static_cast<std::int64_t>(recordSize_); }
 
-bool RecordFile::Read(std::int64_t number, unsigned char* out) const {
-    if (number < 1) return false;
-    if (auto it = pending_.find(number); it != pending_.end()) {
-        std::copy(it->second.begin(), it->second.end(), out);
-        return true;
-    }
+// Moves one whole record, however many calls the kernel takes for it.
+bool RecordFile::Transfer(std::int64_t number, const std::function<ssize_t(std::size_t, off_t)>& step) const {
     const off_t offset = static_cast<off_t>((number - 1) * static_cast<std::int64_t>(recordSize_));
     std::size_t done = 0;
     while (done < recordSize_) {
-        ssize_t n = ::pread(fd_, out + done, recordSize_ - done, offset + static_cast<off_t>(done));
+        const ssize_t n = step(done, offset + static_cast<off_t>(done));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             lastError_ = n < 0 ? errno : EIO;
@@ -75,24 +71,26 @@ bool RecordFile::Read(std::int64_t number, unsigned char* out) const {
     return true;
 }
 
+bool RecordFile::Read(std::int64_t number, unsigned char* out) const {
+    if (number < 1) return false;
+    if (auto it = pending_.find(number); it != pending_.end()) {
+        std::copy(it->second.begin(), it->second.end(), out);
+        return true;
+    }
+    return Transfer(number, [this, out](std::size_t done, off_t at) {
+        return ::pread(fd_, out + done, recordSize_ - done, at);
+    });
+}
+
 bool RecordFile::Write(std::int64_t number, const unsigned char* in) {
     if (number < 1) return false;
     if (readOnly_) {
         pending_[number].assign(in, in + recordSize_);
         return true;
     }
-    const off_t offset = static_cast<off_t>((number - 1) * static_cast<std::int64_t>(recordSize_));
-    std::size_t done = 0;
-    while (done < recordSize_) {
-        ssize_t n = ::pwrite(fd_, in + done, recordSize_ - done, offset + static_cast<off_t>(done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            lastError_ = n < 0 ? errno : EIO;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
+    return Transfer(number, [this, in](std::size_t done, off_t at) {
+        return ::pwrite(fd_, in + done, recordSize_ - done, at);
+    });
 }
 
 bool RecordFile::Sync() {

@@ -4,6 +4,8 @@
 // (n - 1) * size.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <sys/types.h>
 #include <map>
 #include <string>
 #include <vector>
@@ -40,6 +42,7 @@ public:
 
 private:
     std::int64_t Length() const;
+    bool Transfer(std::int64_t number, const std::function<ssize_t(std::size_t done, off_t at)>& step) const;
     int fd_ = -1;
     bool readOnly_ = false;
     std::map<std::int64_t, std::vector<unsigned char>> pending_; // read-only writes
