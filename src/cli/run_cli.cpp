@@ -17,15 +17,31 @@ constexpr const char* kUsageText =
     "  new NAME --from DATE --to DATE [--header TEXT] [--like OTHER] [--strict]\n"
     "                       create a bookkeeping (with the chart and definitions of OTHER)\n"
     "  carry-forward NAME NEWNAME [--update] [--from DATE --to DATE]\n"
-    "                       carry NAME forward into the next period's NEWNAME\n";
+    "                       carry NAME forward into the next period's NEWNAME\n"
+    "  post NAME DATE AMOUNT ACCOUNT COUNTER TEXT\n"
+    "                       enter one posting (and its linked tax sub-posting)\n"
+    "  delete NAME NUMBER --yes\n"
+    "                       delete the posting NUMBER\n";
 
 } // namespace
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     Options options;
     std::string error;
-    if (!ParseOptions(args, options, error)) {
+    // --yes confirms the question a command would ask; only delete asks one.
+    std::vector<std::string> rest;
+    for (const auto& a : args) {
+        if (a == "--yes")
+            options.Yes = true;
+        else
+            rest.push_back(a);
+    }
+    if (!ParseOptions(rest, options, error)) {
         err << "velmora-cli: " << error << "\n" << kUsageText;
+        return kUsage;
+    }
+    if (options.Yes && options.Command != "delete") {
+        err << "velmora-cli: --yes does not go with " << options.Command << "\n" << kUsageText;
         return kUsage;
     }
     CliPrompter prompter(err);
@@ -52,6 +68,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (options.Command == "check") return CheckCommand(options, session, out);
     if (options.Command == "new") return NewCommand(options, session, out, err);
     if (options.Command == "carry-forward") return CarryForwardCommand(options, session, out, err);
+    if (options.Command == "post") return PostCommand(options, session, out, err);
+    if (options.Command == "delete") return DeleteCommand(options, session, out, err);
     err << "velmora-cli: unknown command " << options.Command << "\n" << kUsageText;
     return kUsage;
 }

@@ -1,0 +1,67 @@
+// velmora-cli post: one posting entered as the posting form enters it,
+// followed by its tax sub-posting when the counter-account is linked to an
+// automatic definition. Prints the numbers of the postings stored.
+#include "cli/posting_command.h"
+#include "model/windows1252.h"
+#include "posting/posting_rules.h"
+#include "posting/sub_posting.h"
+
+#include <iterator>
+#include <optional>
+#include <ostream>
+#include <utility>
+
+namespace velmora::cli {
+namespace {
+
+constexpr std::size_t kPostArguments = 6; // NAME DATE AMOUNT ACCOUNT COUNTER TEXT
+
+// The texts of the posting form's fields, in the books' code page.
+std::optional<PostingEntry> EntryOf(const std::vector<std::string>& args) {
+    PostingEntry entry;
+    std::string* const fields[] = {&entry.PostingDateText, &entry.PostingAmountText, &entry.PostingAccountText,
+                                   &entry.PostingCounterText, &entry.PostingText};
+    for (std::size_t i = 0; i < std::size(fields); ++i) {
+        std::optional<std::string> text = Utf8To1252(args[i + 1]);
+        if (!text) return std::nullopt;
+        *fields[i] = std::move(*text);
+    }
+    return entry;
+}
+
+int Post(Session& session, Bookkeeping& bk, PostingEntry entry, std::ostream& out) {
+    StaleViews views; // no view is open to be marked
+    if (CheckPostingCapacity(session, bk, 0) != 0) return kRefused;
+    if (ValidatePosting(session, bk, entry, 0, 0).ErrorField != 0) return kRefused;
+    const StoreOutcome stored = StorePosting(session, bk, views, entry);
+    if (stored.ErrorField != 0) return ExitStatusOf(stored);
+    out << stored.CurrentNumber << "\n";
+
+    const int definition = FindLinkedDefinition(bk, stored.Main);
+    if (definition == 0) return kOk;
+    const SubPosting sub = GenerateSubPosting(session, bk, definition, stored.Main);
+    if (sub.ErrorField != 0) return kRefused;
+    const StoreOutcome subStored = StorePosting(session, bk, views, sub.Entry);
+    if (subStored.ErrorField != 0) return ExitStatusOf(subStored);
+    out << subStored.CurrentNumber << "\n";
+    return kOk;
+}
+
+} // namespace
+
+int PostCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err) {
+    if (options.Arguments.size() != kPostArguments) {
+        err << "velmora-cli: post takes NAME DATE AMOUNT ACCOUNT COUNTER TEXT\n";
+        return kUsage;
+    }
+    const std::optional<PostingEntry> entry = EntryOf(options.Arguments);
+    if (!entry) {
+        err << "velmora-cli: the posting holds a character the books cannot keep\n";
+        return kRefused;
+    }
+    Bookkeeping bk;
+    if (int status = OpenNamedBookkeeping(options, session, bk, OpenMode::ReadWrite); status != kOk) return status;
+    return EndPostingCommand(session, bk, Post(session, bk, *entry, out));
+}
+
+} // namespace velmora::cli
