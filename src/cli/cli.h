@@ -56,6 +56,7 @@ int NewCommand(const Options& options, Session& session, std::ostream& out, std:
 int CarryForwardCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int PostCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int DeleteCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
+int ChartCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 
 // The key of the password in --password-file when it verifies against the
 // key line; otherwise nothing, with the message (noFileGiven when the option

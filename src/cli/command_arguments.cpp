@@ -7,7 +7,8 @@ namespace velmora::cli {
 const std::map<std::string, bool>& CommandOptions() {
     static const std::map<std::string, bool> options{
         {"--from", true}, {"--to", true},      {"--header", true},
-        {"--like", true}, {"--strict", false}, {"--update", false}};
+        {"--like", true}, {"--strict", false}, {"--update", false},
+        {"--load", true}};
     return options;
 }
 

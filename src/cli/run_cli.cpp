@@ -21,7 +21,10 @@ constexpr const char* kUsageText =
     "  post NAME DATE AMOUNT ACCOUNT COUNTER TEXT\n"
     "                       enter one posting (and its linked tax sub-posting)\n"
     "  delete NAME NUMBER --yes\n"
-    "                       delete the posting NUMBER\n";
+    "                       delete the posting NUMBER\n"
+    "  chart NAME [--load FILE]\n"
+    "                       the chart as the editor shows it; with --load, set up the chart of\n"
+    "                       a bookkeeping without postings from a tab-separated UTF-8 file\n";
 
 } // namespace
 
@@ -56,7 +59,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         err << "velmora-cli: " << options.Command << " takes one bookkeeping name\n" << kUsageText;
         return kUsage;
     }
-    const std::size_t namesWanted = options.Command == "new" ? 1 : options.Command == "carry-forward" ? 2 : 0;
+    const std::size_t namesWanted = options.Command == "new" || options.Command == "chart" ? 1
+                                    : options.Command == "carry-forward"                 ? 2
+                                                                                         : 0;
     if (namesWanted > 0 && PositionalCount(options.Arguments) != namesWanted) {
         err << "velmora-cli: " << options.Command << " takes "
             << (namesWanted == 1 ? "one bookkeeping name" : "two bookkeeping names") << "\n"
@@ -70,6 +75,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (options.Command == "carry-forward") return CarryForwardCommand(options, session, out, err);
     if (options.Command == "post") return PostCommand(options, session, out, err);
     if (options.Command == "delete") return DeleteCommand(options, session, out, err);
+    if (options.Command == "chart") return ChartCommand(options, session, out, err);
     err << "velmora-cli: unknown command " << options.Command << "\n" << kUsageText;
     return kUsage;
 }

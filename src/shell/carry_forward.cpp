@@ -9,7 +9,7 @@
 #include "shell/client_file.h"
 #include "shell/new_bookkeeping.h"
 #include "shell/rebase_index.h"
-#include "shell/staged_file.h"
+#include "platform/staged_file.h"
 
 #include <cstdlib>
 #include <cstring>

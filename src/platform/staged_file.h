@@ -10,6 +10,11 @@ namespace velmora {
 class StagedFile {
 public:
     explicit StagedFile(std::filesystem::path target) : target_(std::move(target)) {}
+    // Built under a name of its own (a working copy the program knows by
+    // name, such as NAME.PLT) instead of a fresh temporary name; a file left
+    // there by an earlier run is overwritten.
+    StagedFile(std::filesystem::path target, std::filesystem::path workingName)
+        : target_(std::move(target)), temp_(std::move(workingName)), fixedName_(true) {}
     ~StagedFile(); // a temporary file left over is removed
     StagedFile(const StagedFile&) = delete;
     StagedFile& operator=(const StagedFile&) = delete;
@@ -29,6 +34,7 @@ private:
     std::filesystem::path target_;
     std::filesystem::path temp_;
     bool existed_ = false;
+    bool fixedName_ = false;
     bool committed_ = false;
     std::string original_;
 };

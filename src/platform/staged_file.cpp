@@ -1,4 +1,4 @@
-#include "shell/staged_file.h"
+#include "platform/staged_file.h"
 #include "platform/atomic_file.h"
 
 #include <cerrno>
@@ -42,13 +42,23 @@ bool StagedFile::Stage(bool copyTarget, std::string& error) {
             return false;
         }
     }
-    std::string tmpl = (target_.parent_path() / ("." + target_.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
-    if (fd < 0) {
-        error = Failure(target_, errno);
-        return false;
+    int fd = -1;
+    if (fixedName_) {
+        fd = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            error = Failure(temp_, errno);
+            temp_.clear(); // what stands there (a folder, say) is not ours to remove
+            return false;
+        }
+    } else {
+        std::string tmpl = (target_.parent_path() / ("." + target_.filename().string() + ".XXXXXX")).string();
+        fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
+        if (fd < 0) {
+            error = Failure(target_, errno);
+            return false;
+        }
+        temp_ = tmpl;
     }
-    temp_ = tmpl;
     // The new file gets the permissions of the one it replaces, or those of
     // any new file.
     mode_t mask = ::umask(0);

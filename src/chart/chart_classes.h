@@ -1,0 +1,56 @@
+#pragma once
+// The class structure of the chart: where assets (with the debtors),
+// liabilities (with the creditors and the capital account), expense and
+// revenue begin and end, whether they stand in that order as contiguous
+// stretches, and what closing the editor derives from them for the rest
+// of the program (ClassBounds, LevelExcluded, the interim and capital
+// accounts, NoDebtors/NoCreditors).
+#include "model/bookkeeping.h"
+#include "model/session.h"
+
+#include <array>
+#include <cstdint>
+
+namespace velmora {
+
+// Positions in ClassBounds order.
+enum ClassBound {
+    kFirstAsset = 1, kLastAsset, kFirstLiability, kLastLiability, kFirstExpense, kLastExpense,
+    kFirstRevenue, kLastRevenue, kFirstDebtor, kLastDebtor, kFirstCreditor, kLastCreditor,
+};
+
+struct ClassRanges {
+    std::array<std::int16_t, 13> Bounds{}; // 1..12 as ClassBounds; 0 = class absent
+    int ErrorField = 0;                    // 5: a second interim or capital account was refused
+    int ClearedRow = 0;                    // the row whose kind that refusal cleared
+    int operator[](int bound) const { return Bounds[static_cast<std::size_t>(bound)]; }
+};
+
+// Derives the first and last row of each class over 1..AccountCount; with
+// withBlocks also the debtor and creditor blocks. A second interim (M9) or
+// capital (M10) account is refused: the kind of enteredRow, the row being
+// checked, is cleared when it is the one of that kind, else the later one's.
+ClassRanges ComputeClassRanges(Session& session, Bookkeeping& bk, int enteredRow, bool withBlocks);
+
+// The order assets, liabilities, expense, revenue, each contiguous; absent
+// classes take no part.
+bool ClassOrderHolds(const ClassRanges& ranges);
+// Between the first and the last debtor (creditor) only debtors (creditors)
+// and empty lines.
+bool DebtorBlockHolds(const Bookkeeping& bk, const ClassRanges& ranges);
+bool CreditorBlockHolds(const Bookkeeping& bk, const ClassRanges& ranges);
+
+// Whether any posting index entry books the position, on either side, in
+// whatever order the index stands.
+bool HasPostings(const Bookkeeping& bk, int position);
+
+// InterimAccount and CapitalAccount: the first row of kind 7 and 8, or 0.
+void FindInterimAndCapital(Bookkeeping& bk);
+
+// What closing the editor stores: the bounds (widened to take in the
+// interim account), LevelExcluded, NoDebtors and NoCreditors, with the
+// warnings for missing classes, unevenly used levels and missing capital
+// and interim accounts. Warnings never keep the editor open.
+void StoreClassStructure(Session& session, Bookkeeping& bk, const ClassRanges& ranges);
+
+} // namespace velmora

@@ -1,0 +1,127 @@
+#pragma once
+// The chart of accounts editor (Kontenplan_Form) without its widgets. The
+// editor works on the shared account table directly: every row the user
+// confirms is checked (ValidateChartRow) and stored at once; rows can be
+// inserted, removed and emptied; closing checks the whole chart, derives
+// the class structure and, when rows moved, rewrites the stored positions.
+//
+// The grid (Grid1) is held here as the texts the user sees, because a row
+// is checked as it stands in the grid: the fields and options are written
+// into it first, and a failed check leaves the table with what was stored
+// before the failing step. The window mirrors the grid, the two entry
+// fields, the options and the enabling of the buttons.
+#include "chart/chart_classes.h"
+#include "chart/chart_remap.h"
+#include "chart/chart_texts.h"
+#include "model/bookkeeping.h"
+#include "model/session.h"
+
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+// The caller that gets control back when the editor closes; any other
+// value ("", "MainMenu") is the main window.
+inline constexpr const char* kChartCallerPostingForm = "Buchungsformular";
+
+inline constexpr std::size_t kAccountNumberMaxLength = 6;
+// The window's name field takes at most 2950 twips of text in its font;
+// this many characters is the same limit wherever no font measures it.
+inline constexpr std::size_t kAccountNameMaxLength = 35;
+
+// Where the focus goes after an action: the field or option in error.
+enum class ChartFocus { Stay, KontoNr, KontoName, LevelOptions, KindOptions };
+
+struct ChartStep {
+    int ErrorField = 0; // 0 accepted; 1 number, 2 name, 3 level, 4 type, 5 kind or order
+    ChartFocus Focus = ChartFocus::Stay;
+};
+
+enum class ChartReturn { MainWindow, PostingForm };
+
+struct ChartCloseResult {
+    bool Closed = false;
+    ChartStep Step;                              // why it stayed open
+    ChartReturn ReturnTo = ChartReturn::MainWindow;
+};
+
+class ChartEditor {
+public:
+    ChartEditor(Session& session, Bookkeeping& bk, std::string chartCaller = "");
+
+    // Grid1: row 0 is the header, rows 1..GridRowCount() the chart.
+    int GridRowCount() const { return static_cast<int>(grid_.size()) - 1; }
+    const ChartGridRow& GridRow(int row) const { return grid_.at(static_cast<std::size_t>(row)); }
+    int CurrentRow() const { return CurrentRow_; }
+
+    // The entry fields, the options switched on (0 = none) and the buttons.
+    const std::string& KontoNr() const { return kontoNr_; }
+    const std::string& KontoName() const { return kontoName_; }
+    int LevelOption() const;
+    int KindOption() const { return KindOfText(CurrentKindText_); }
+    bool InsertEnabled() const { return insertEnabled_; }
+    bool EntfEnabled() const { return entfEnabled_; }
+    bool LoeschEnabled() const { return loeschEnabled_; }
+
+    // Typing into the fields; a double quote in a name becomes an apostrophe.
+    void NumberTyped(const std::string& text);
+    void NameTyped(const std::string& text);
+    void LeaveNumber();
+    void LeaveName();
+    ChartStep EnterInNumber();
+    ChartStep EnterInName();
+    void ChooseLevel(int level);
+    void ChooseKind(int kind);
+
+    ChartStep SelectRow(int row);
+    ChartStep Ok();
+    ChartStep InsertLine();
+    ChartStep RemoveLine();
+    ChartStep DeleteAccount();
+    ChartCloseResult Close();
+
+    // Checks the current grid row and stores it; 0 accepted, else the field.
+    int ValidateChartRow();
+
+    bool RowsMoved() const { return RowsMoved_; }
+    const ChartMoves& Moves() const { return moves_; }
+
+private:
+    void FillGridRow(int row);
+    void FillGrid(int fromRow);
+    void SizeGrid();
+    void LoadRow();
+    void SetEntfAsAtOpening() { entfEnabled_ = IsBlank(kontoNr_) && IsBlank(kontoName_); }
+    ChartStep Refused(int errorField);
+    void ShiftRows(int from, int to, int by);
+    void ClearRow(int row);
+    void NoteGrowth();
+
+    void WriteBackNumber();
+    void WriteBackName();
+    void WriteBackLevel();
+    void WriteBackType();
+    void WriteBackKind();
+    void ForceDetailLevel();
+    int LevelOfText(const std::string& text) const;
+
+    int CheckClasses();
+    void Tell(const Text3& text, const Text3& title);
+
+    Session& session_;
+    Bookkeeping& bk_;
+    std::string ChartCaller_;
+    std::vector<ChartGridRow> grid_;
+    int CurrentRow_ = 1;
+    bool RowsMoved_ = false;
+    bool JustAdvanced_ = false;
+    ChartMoves moves_;
+    std::string CurrentLevelText_, CurrentTypeText_, CurrentKindText_;
+    std::string kontoNr_, kontoName_;
+    bool insertEnabled_ = true;
+    bool entfEnabled_ = false;
+    bool loeschEnabled_ = false;
+};
+
+} // namespace velmora

@@ -1,0 +1,22 @@
+#include "model/memo_file.h"
+
+namespace velmora {
+
+MemoRecord DecodeMemoRecord(const MemoRecordBytes& b) {
+    MemoRecord r;
+    r.Owner = static_cast<std::int16_t>(static_cast<std::uint16_t>(b[0] | (b[1] << 8)));
+    r.Text.assign(reinterpret_cast<const char*>(b.data() + 2), kMemoTextSize);
+    return r;
+}
+
+MemoRecordBytes EncodeMemoRecord(const MemoRecord& r) {
+    MemoRecordBytes b{};
+    const auto owner = static_cast<std::uint16_t>(r.Owner);
+    b[0] = static_cast<unsigned char>(owner & 0xFF);
+    b[1] = static_cast<unsigned char>(owner >> 8);
+    for (std::size_t i = 0; i < kMemoTextSize; ++i)
+        b[2 + i] = i < r.Text.size() ? static_cast<unsigned char>(r.Text[i]) : ' ';
+    return b;
+}
+
+} // namespace velmora

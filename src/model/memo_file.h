@@ -1,0 +1,31 @@
+#pragma once
+// The memo file NAME.MEM: fixed 502-byte records numbered from 1, no
+// header. A record belongs to a posting (owner = its transaction number),
+// to the planning of an account (owner = minus the account's chart
+// position) or to nobody (owner 0, free for reuse). The text is kept as
+// typed, padded with blanks, not scrambled.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace velmora {
+
+inline constexpr std::size_t kMemoRecordSize = 502;
+inline constexpr std::size_t kMemoTextSize = 500;
+using MemoRecordBytes = std::array<unsigned char, kMemoRecordSize>;
+
+struct MemoRecord {
+    std::int16_t Owner = 0;                           // > 0 posting, < 0 account, 0 free
+    std::string Text = std::string(kMemoTextSize, ' '); // exactly 500 bytes, as stored
+};
+
+MemoRecord DecodeMemoRecord(const MemoRecordBytes& bytes);
+MemoRecordBytes EncodeMemoRecord(const MemoRecord& record);
+
+// An account's planning memo names its owner by the negated position, so
+// that it can never be taken for a posting's.
+inline std::int16_t AccountMemoOwner(int position) { return static_cast<std::int16_t>(-position); }
+inline bool IsAccountMemo(std::int16_t owner) { return owner < 0; }
+inline int MemoAccountOf(std::int16_t owner) { return owner < 0 ? -owner : 0; }
+
+} // namespace velmora
