@@ -57,6 +57,7 @@ int CarryForwardCommand(const Options& options, Session& session, std::ostream& 
 int PostCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int DeleteCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int ChartCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
+int ViewCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 
 // The key of the password in --password-file when it verifies against the
 // key line; otherwise nothing, with the message (noFileGiven when the option

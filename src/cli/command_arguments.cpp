@@ -8,7 +8,9 @@ const std::map<std::string, bool>& CommandOptions() {
     static const std::map<std::string, bool> options{
         {"--from", true}, {"--to", true},      {"--header", true},
         {"--like", true}, {"--strict", false}, {"--update", false},
-        {"--load", true}};
+        {"--load", true},
+        // view sheet
+        {"--account", true}, {"--whole", false}, {"--month", true}, {"--open-items", false}, {"--balance", false}};
     return options;
 }
 

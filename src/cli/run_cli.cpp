@@ -24,7 +24,10 @@ constexpr const char* kUsageText =
     "                       delete the posting NUMBER\n"
     "  chart NAME [--load FILE]\n"
     "                       the chart as the editor shows it; with --load, set up the chart of\n"
-    "                       a bookkeeping without postings from a tab-separated UTF-8 file\n";
+    "                       a bookkeeping without postings from a tab-separated UTF-8 file\n"
+    "  view sheet NAME --account NUMBER (--whole | --month M | --from DATE --to DATE\n"
+    "                       | --open-items --from DATE --to DATE | --balance)\n"
+    "                       the account sheet as the window shows it: caption, then its rows\n";
 
 } // namespace
 
@@ -76,6 +79,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (options.Command == "post") return PostCommand(options, session, out, err);
     if (options.Command == "delete") return DeleteCommand(options, session, out, err);
     if (options.Command == "chart") return ChartCommand(options, session, out, err);
+    if (options.Command == "view") return ViewCommand(options, session, out, err);
     err << "velmora-cli: unknown command " << options.Command << "\n" << kUsageText;
     return kUsage;
 }

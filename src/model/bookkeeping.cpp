@@ -8,6 +8,8 @@ namespace velmora {
 void ResetBookkeeping(Bookkeeping& bk) {
     bk.Views.LastValidationError = 0;
     bk.PostingIndex.assign(1, IndexEntry{});
+    bk.AccountBlocks.clear();
+    bk.AccountBlocksIndexCount = -1;
     bk.ClassBounds.fill(0);
     bk.LevelExcluded.fill(0);
     bk.AccountCount = 0;

@@ -46,6 +46,14 @@ struct IndexEntry {
     std::int32_t IndexRecord = 0;         // record number, negative for the counter-account side
 };
 
+// The run of index entries of one account in an account-ordered index:
+// entries BlockFirst..BlockLast, or NotFound = 1 when it has none.
+struct AccountBlock {
+    std::int32_t BlockFirst = 0;
+    std::int32_t BlockLast = 0;
+    int NotFound = 0;
+};
+
 struct StandardDefinition {
     std::array<std::string, 6> StandardPosting; // fields 1..5
     std::int16_t StandardHotKey = 0;            // character code of its Ctrl letter, 0 = none
@@ -70,6 +78,11 @@ struct ViewState {
     std::array<std::string, 6> PostingFormFields; // date, amount, account, counter-account, text
     int LastValidationError = 0;
     int AutoEntryConfirmed = 0;
+    // The account sheet's selection, offered again at its next opening.
+    std::string ReportKey;          // "GANZ", "MONAT", "PERIODE", "OP", "STAND"; "" = none chosen
+    int SelectedMonth = 0;          // calendar month of the month lists; 0 = not yet chosen
+    std::string AccountNumberInput; // the account number last typed
+    std::int32_t SearchHitNumber = 0; // posting the search asks the account sheet to show; 0 = none
 };
 
 struct Bookkeeping {
@@ -106,6 +119,11 @@ struct Bookkeeping {
     std::int32_t TransactionCount = 0;
     std::vector<IndexEntry> PostingIndex = std::vector<IndexEntry>(1);
     int PostingsDirty = 0;
+    // Every account's run of entries, by table position, as EnsureAccountOrder
+    // last left the index (see AccountEntries); built for the IndexCount
+    // noted, -1 = not built.
+    std::vector<AccountBlock> AccountBlocks;
+    std::int32_t AccountBlocksIndexCount = -1;
 
     // 5. Definitions kept with the structure
     std::int16_t StandardCount = 0;
@@ -148,11 +166,6 @@ int FindAccount(const Bookkeeping& bk, std::int32_t accountNumber);
 
 // The run of index entries of one account in an account-ordered index,
 // searched from the entry after the previous BlockLast (0 = from the start).
-struct AccountBlock {
-    std::int32_t BlockFirst = 0;
-    std::int32_t BlockLast = 0;
-    int NotFound = 0;
-};
 AccountBlock FindAccountBlock(const Bookkeeping& bk, int position, std::int32_t previousBlockLast = 0);
 
 // Day code <-> period-relative day number (1..372, chronological).

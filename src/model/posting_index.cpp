@@ -44,10 +44,31 @@ bool InAccountOrder(const Bookkeeping& bk) {
     return true;
 }
 
+// One pass over the account-ordered index notes where each account's run
+// begins and ends.
+void BuildAccountBlocks(Bookkeeping& bk) {
+    auto& table = bk.AccountBlocks;
+    table.assign(bk.Accounts.size(), AccountBlock{0, 0, 1});
+    for (std::int32_t i = 1; i <= bk.IndexCount(); ++i) {
+        const std::size_t a = static_cast<std::size_t>(Abs(bk.PostingIndex[static_cast<std::size_t>(i)].IndexAccount));
+        if (a >= table.size()) continue;
+        AccountBlock& run = table[a];
+        if (run.NotFound) run = {i, i, 0};
+        run.BlockLast = i;
+    }
+    bk.AccountBlocksIndexCount = bk.IndexCount();
+}
+
+bool HoldsAccount(const Bookkeeping& bk, std::int32_t entry, int position) {
+    return entry >= 1 && entry <= bk.IndexCount() &&
+           Abs(bk.PostingIndex[static_cast<std::size_t>(entry)].IndexAccount) == position;
+}
+
 } // namespace
 
 void SortIndex(Session& session, Bookkeeping& bk, int order) {
     if (bk.IndexCount() <= 0 || order < kByAccount || order > kByNumber) return;
+    bk.AccountBlocksIndexCount = -1; // the runs are where EnsureAccountOrder puts them
     session.status.ShowMessage(session.Text(kSortMessages[order - 1]));
     std::sort(bk.PostingIndex.begin() + 1, bk.PostingIndex.end(),
               [order](const IndexEntry& a, const IndexEntry& b) { return KeyOf(a, order) < KeyOf(b, order); });
@@ -55,7 +76,11 @@ void SortIndex(Session& session, Bookkeeping& bk, int order) {
 }
 
 void EnsureAccountOrder(Session& session, Bookkeeping& bk, int& flag) {
-    if (flag == 0 || bk.IndexCount() < 2) return;
+    if (flag == 0) return;
+    if (bk.IndexCount() < 2) {
+        BuildAccountBlocks(bk);
+        return;
+    }
     if (!InAccountOrder(bk)) SortIndex(session, bk, kByAccount);
     if (bk.CapitalAccount > 0) {
         AccountBlock run = FindAccountBlock(bk, bk.CapitalAccount);
@@ -68,6 +93,7 @@ void EnsureAccountOrder(Session& session, Bookkeeping& bk, int& flag) {
                              });
         }
     }
+    BuildAccountBlocks(bk);
     flag = 0;
 }
 
@@ -75,6 +101,19 @@ std::int32_t FindEntryOfRecord(const Bookkeeping& bk, std::int32_t signedRecord)
     for (std::int32_t i = 1; i <= bk.IndexCount(); ++i)
         if (bk.PostingIndex[i].IndexRecord == signedRecord) return i;
     return 0;
+}
+
+AccountBlock AccountEntries(const Bookkeeping& bk, int position) {
+    if (bk.AccountBlocksIndexCount == bk.IndexCount() && position >= 0 &&
+        static_cast<std::size_t>(position) < bk.AccountBlocks.size()) {
+        const AccountBlock run = bk.AccountBlocks[static_cast<std::size_t>(position)];
+        if (run.NotFound) return run;
+        // Entries changed in place without a sort leave the table unsure.
+        if (HoldsAccount(bk, run.BlockFirst, position) && HoldsAccount(bk, run.BlockLast, position) &&
+            !HoldsAccount(bk, run.BlockFirst - 1, position) && !HoldsAccount(bk, run.BlockLast + 1, position))
+            return run;
+    }
+    return FindAccountBlock(bk, position);
 }
 
 } // namespace velmora

@@ -20,4 +20,11 @@ void EnsureAccountOrder(Session& session, Bookkeeping& bk, int& flag);
 // The entry holding the signed record number, 0 when none.
 std::int32_t FindEntryOfRecord(const Bookkeeping& bk, std::int32_t signedRecord);
 
+// The run of entries of one account (table position), looked up in the
+// table EnsureAccountOrder builds, so that a view listing every account
+// does not pass over the whole index for each. When the index has changed
+// since (a posting stored or deleted and not yet sorted), the run is
+// searched for instead.
+AccountBlock AccountEntries(const Bookkeeping& bk, int position);
+
 } // namespace velmora

@@ -13,7 +13,8 @@ RecordFile::~RecordFile() { Close(); }
 
 RecordFile::RecordFile(RecordFile&& o) noexcept
     : fd_(std::exchange(o.fd_, -1)), readOnly_(o.readOnly_), pending_(std::move(o.pending_)),
-      recordSize_(o.recordSize_), path_(std::move(o.path_)) {}
+      kept_(std::move(o.kept_)), known_(std::move(o.known_)), recordSize_(o.recordSize_),
+      path_(std::move(o.path_)) {}
 
 RecordFile& RecordFile::operator=(RecordFile&& o) noexcept {
     if (this != &o) {
@@ -21,6 +22,8 @@ RecordFile& RecordFile::operator=(RecordFile&& o) noexcept {
         fd_ = std::exchange(o.fd_, -1);
         readOnly_ = o.readOnly_;
         pending_ = std::move(o.pending_);
+        kept_ = std::move(o.kept_);
+        known_ = std::move(o.known_);
         recordSize_ = o.recordSize_;
         path_ = std::move(o.path_);
     }
@@ -44,6 +47,8 @@ void RecordFile::Close() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     pending_.clear();
+    kept_.clear();
+    known_.clear();
 }
 
 std::int64_t RecordFile::Length() const {
@@ -71,15 +76,42 @@ bool RecordFile::Transfer(std::int64_t number, const std::function<ssize_t(std::
     return true;
 }
 
+// The copy in memory covers the record numbers a bookkeeping can have; a
+// stray large number is read from the disk each time rather than making
+// the copy huge.
+constexpr std::int64_t kKeptRecordsMax = 65536;
+
+bool RecordFile::Recall(std::int64_t number, unsigned char* out) const {
+    if (number > static_cast<std::int64_t>(known_.size()) || !known_[static_cast<std::size_t>(number - 1)])
+        return false;
+    const auto at = kept_.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(number - 1) * recordSize_);
+    std::copy(at, at + static_cast<std::ptrdiff_t>(recordSize_), out);
+    return true;
+}
+
+void RecordFile::Remember(std::int64_t number, const unsigned char* in) const {
+    if (number > kKeptRecordsMax) return;
+    const auto n = static_cast<std::size_t>(number);
+    if (known_.size() < n) {
+        known_.resize(n, false);
+        kept_.resize(n * recordSize_);
+    }
+    std::copy(in, in + recordSize_, kept_.begin() + static_cast<std::ptrdiff_t>((n - 1) * recordSize_));
+    known_[n - 1] = true;
+}
+
 bool RecordFile::Read(std::int64_t number, unsigned char* out) const {
     if (number < 1) return false;
     if (auto it = pending_.find(number); it != pending_.end()) {
         std::copy(it->second.begin(), it->second.end(), out);
         return true;
     }
-    return Transfer(number, [this, out](std::size_t done, off_t at) {
+    if (Recall(number, out)) return true;
+    const bool read = Transfer(number, [this, out](std::size_t done, off_t at) {
         return ::pread(fd_, out + done, recordSize_ - done, at);
     });
+    if (read) Remember(number, out);
+    return read;
 }
 
 bool RecordFile::Write(std::int64_t number, const unsigned char* in) {
@@ -88,9 +120,16 @@ bool RecordFile::Write(std::int64_t number, const unsigned char* in) {
         pending_[number].assign(in, in + recordSize_);
         return true;
     }
-    return Transfer(number, [this, in](std::size_t done, off_t at) {
+    const bool written = Transfer(number, [this, in](std::size_t done, off_t at) {
         return ::pwrite(fd_, in + done, recordSize_ - done, at);
     });
+    // A failed write may have changed part of the record on the disk: the
+    // next read goes there rather than trusting the old copy.
+    if (written)
+        Remember(number, in);
+    else if (number <= static_cast<std::int64_t>(known_.size()))
+        known_[static_cast<std::size_t>(number - 1)] = false;
+    return written;
 }
 
 bool RecordFile::Sync() {

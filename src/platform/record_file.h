@@ -1,7 +1,10 @@
 #pragma once
 // A file of fixed-length records, read and written by record number
 // straight to the disk (no user-space buffering). Record n lies at offset
-// (n - 1) * size.
+// (n - 1) * size. Every record read or written is also kept in memory, so
+// that the evaluations, which read one record per listed posting, read
+// each from the disk once; writes go to the disk first and then to the
+// copy, so the two never disagree.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -43,9 +46,13 @@ public:
 private:
     std::int64_t Length() const;
     bool Transfer(std::int64_t number, const std::function<ssize_t(std::size_t done, off_t at)>& step) const;
+    bool Recall(std::int64_t number, unsigned char* out) const;
+    void Remember(std::int64_t number, const unsigned char* in) const;
     int fd_ = -1;
     bool readOnly_ = false;
     std::map<std::int64_t, std::vector<unsigned char>> pending_; // read-only writes
+    mutable std::vector<unsigned char> kept_;  // record n at (n - 1) * size, where known_[n - 1]
+    mutable std::vector<bool> known_;
     std::size_t recordSize_ = 1;
     std::filesystem::path path_;
     mutable int lastError_ = 0;

@@ -1,0 +1,288 @@
+#include "evaluations/account_sheet.h"
+#include "evaluations/balance_walk.h"
+#include "evaluations/listing_rows.h"
+#include "evaluations/period_months.h"
+#include "model/number_format.h"
+#include "model/posting_index.h"
+#include "model/transaction_file.h"
+#include "posting/posting_store.h"
+
+#include <cctype>
+#include <cstdlib>
+
+namespace velmora {
+namespace {
+
+constexpr Text3 kHeader[kSheetColumns] = {
+    {"Datum", "Date", "Date"},
+    {"Buchungstext", "Description", "Libell\xE9"},
+    {"Memo", "Memo", "M\xE9mo"},
+    {"GKto", "C.-Acc.", "C2"},
+    {"Soll", "Debit", "D\xE9" "bit"},
+    {"Haben", "Credit", "Cr\xE9" "dit"},
+    {"Saldo", "Balance", "Solde"},
+    {"Nr.", "No.", "No."},
+};
+
+constexpr Text3 kWindowCaption{"Kontoblatt", "Account sheet", "Feuille de compte"};
+constexpr Text3 kCaptionAccount{": Konto ", ": Acc.  ", ": Compte"};
+constexpr Text3 kCaptionMonth{",  Monat ", ",  Month ", ",  Mois  "};
+constexpr Text3 kCaptionPeriod{", Periode ", ", Period  ", ", Periode "};
+constexpr Text3 kCaptionOpenItems{", OP ", ", OI ", ", AN "};
+constexpr Text3 kCaptionBalance{",  Kontostand", ",  Current balance", ",  balance courante"};
+
+constexpr Text3 kPreparing{"Kontoblatt Nr.", "Preparing account sheet no.", "Feuile de compte no."};
+constexpr Text3 kPreparingEnd{" in Vorbereitung...", "", " en pr\xE9paration..."};
+
+constexpr Text3 kNoPostings{"Das Konto enth\xE4lt keine Buchungen!", "The account does not contain any transactions!",
+                            "Le compte ne contient pas de transactions!"};
+constexpr Text3 kTooLarge{"Darstellung zu gross! K\xFCrzeren Zeitabschnitt w\xE4hlen!",
+                          "Account sheet too large for complete displaying! Select a shorter time period!",
+                          "La feuille est trop large pour \xEAtre montr\xE9 en totalit\xE9! Choisissez une "
+                          "p\xE9riode plus courte!"};
+
+constexpr Text3 kTotalLabel{"T o t a l :", "T o t a l :", "T o t a l :"};
+constexpr Text3 kMonthTurnoverLabel{"Umsatztotal Monat:", "Turnover in month:", "Chiffre d'affaires du mois:"};
+constexpr Text3 kBalanceForwardLabel{"Saldovortrag:", "Balance forward:", "Solde report\xE9:"};
+constexpr Text3 kRangeTurnoverLabel{"Umsatztotal Periode:", "Turnover in period:",
+                                    "Chiffre d'affaires de la p\xE9riode:"};
+constexpr Text3 kOpenItemsTurnoverLabel{"Total Offene Posten Periode:", "Total open items in period:",
+                                        "Total articles non-r\xE9gl\xE9s:"};
+
+bool IsRanged(const std::string& key) { return key == "MONAT" || key == "PERIODE" || key == "OP"; }
+
+std::string Upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// Fills the rows of one sheet, entry by entry.
+class SheetBuilder {
+public:
+    SheetBuilder(Session& session, const Bookkeeping& bk, const SheetSelection& selection, AccountSheet& sheet)
+        : session_(session), bk_(bk), sel_(selection), sheet_(sheet), lang_(session.Language) {}
+
+    void Build(const AccountBlock& block, const EntryRange& range) {
+        const bool ranged = IsRanged(sel_.ReportKey);
+        progressTotal_ = ranged ? range.RangeLast - range.RangeFirst : block.BlockLast - block.BlockFirst;
+        bool stopped = ranged ? WalkRange(block, range) : WalkWhole(block);
+        if (stopped) return;
+        int kind = kSheetTotal;
+        if (ranged) {
+            AppendUnderline();
+            AppendTotal(kSheetTotal);
+            acc_.DebitTotal = turnover_.Debit;
+            acc_.CreditTotal = turnover_.Credit;
+            acc_.RunningBalance = turnover_.Debit - turnover_.Credit;
+            kind = sel_.ReportKey == "MONAT" ? kMonthTurnover : kRangeTurnover;
+        }
+        AppendUnderline();
+        AppendTotal(kind);
+    }
+
+private:
+    // "GANZ" and "STAND": every entry of the account. True when listing stopped early.
+    bool WalkWhole(const AccountBlock& block) {
+        for (std::int32_t e = block.BlockFirst; e <= block.BlockLast; ++e) {
+            if (!ReadFully(e)) return true;
+            acc_.AccumulateEntry(current_.CurrentAmount);
+            AppendPosting(e);
+            if (AfterPostingRow(e - block.BlockFirst + 1)) return true;
+        }
+        return false;
+    }
+
+    // "MONAT", "PERIODE", "OP": the entries before the range only count into
+    // the balance carried forward; the last one before it opens that line.
+    bool WalkRange(const AccountBlock& block, const EntryRange& range) {
+        const bool openItems = sel_.ReportKey == "OP";
+        for (std::int32_t e = block.BlockFirst; e <= range.RangeLast; ++e) {
+            if (e < range.RangeFirst - 1) {
+                acc_.AccumulateEntry(ReadEntryAmount(session_, Entry(e).IndexRecord).CurrentAmount);
+                continue;
+            }
+            if (!ReadFully(e)) return true;
+            acc_.AccumulateEntry(current_.CurrentAmount);
+            if (e == range.RangeFirst - 1) {
+                acc_.OpenBalanceForward();
+                AppendTotal(kBalanceForward);
+                continue;
+            }
+            // The turnover counts every posting of the range that is not an
+            // opening posting, the account's first posting included.
+            AccumulateTurnover(bk_, openItems, current_.CurrentFlagA, date_.DayCode, current_.CurrentAmount,
+                               turnover_);
+            AppendPosting(e);
+            if (e != range.RangeLast && AfterPostingRow(e - range.RangeFirst + 1)) return true;
+        }
+        return false;
+    }
+
+    const IndexEntry& Entry(std::int32_t e) const { return bk_.PostingIndex[static_cast<std::size_t>(e)]; }
+
+    bool ReadFully(std::int32_t e) {
+        const IndexEntry& entry = Entry(e);
+        current_ = ReadTransaction(session_, bk_, std::abs(entry.IndexRecord));
+        if (!current_.ok) {
+            ReportTransactionReadFailure(session_);
+            return false;
+        }
+        current_.CurrentAmount = SignedAmount(current_.CurrentTransaction.Amount, entry.IndexRecord);
+        date_ = EntryDate(bk_, e);
+        return true;
+    }
+
+    // Advances the progress bar; true when the grid has grown too large.
+    bool AfterPostingRow(long step) {
+        session_.status.StepProgress(step, progressTotal_);
+        // The grid counts its header row and the empty row it starts with.
+        if (static_cast<int>(sheet_.Rows.size()) + 2 <= kSheetRowLimit) return false;
+        ShowNotice(session_.prompter, lang_, kTooLarge);
+        sheet_.TooLarge = true;
+        return true;
+    }
+
+    std::string Amount(Currency c) const { return FormatAmount(c, session_.Numbers); }
+    std::string ShortDate(int day, int month) const { return FormatShortDate(day, month, session_.Dates); }
+
+    // The counter-account is the other field of the record than the one
+    // this entry books: the side comes from the entry, never from the sign
+    // of an amount that may be 0.
+    int CounterAccountOf(const IndexEntry& entry) const {
+        const TransactionRecord& t = current_.CurrentTransaction;
+        const int position = std::abs(IsAccountSide(entry) ? t.CounterAccount : t.Account);
+        return position <= bk_.AccountCount ? position : 0;
+    }
+
+    void AppendPosting(std::int32_t e) {
+        if (sel_.ReportKey == "STAND") return;
+        if (sel_.ReportKey == "OP" && current_.CurrentFlagA != "O") return;
+        const IndexEntry& entry = Entry(e);
+        SheetRow row;
+        row.Kind = SheetRowKind::Posting;
+        row.RecordNumber = std::abs(entry.IndexRecord);
+        row.CounterAccount = CounterAccountOf(entry);
+        const std::int32_t counterNumber = bk_.Accounts[static_cast<std::size_t>(row.CounterAccount)].AccountNumber;
+        const Currency amount = current_.CurrentAmount;
+        row.Cells = {ShortDate(date_.Day, date_.Month),
+                     current_.PostingText,
+                     current_.CurrentFlagA.substr(0, 1),
+                     counterNumber != 0 ? std::to_string(counterNumber) : std::string(),
+                     amount > Currency() ? Amount(amount) : std::string(),
+                     amount < Currency() ? Amount(-amount) : std::string(),
+                     Amount(acc_.RunningBalance),
+                     std::to_string(row.RecordNumber)};
+        sheet_.Rows.push_back(std::move(row));
+        if (spacer_.LineListed()) sheet_.Rows.push_back(SheetRow{});
+    }
+
+    std::string TotalLabel(int kind) const {
+        switch (kind) {
+        case kMonthTurnover: return Pick(lang_, kMonthTurnoverLabel);
+        case kBalanceForward: return Pick(lang_, kBalanceForwardLabel);
+        case kRangeTurnover: return Pick(lang_, sel_.ReportKey == "OP" ? kOpenItemsTurnoverLabel : kRangeTurnoverLabel);
+        default: return Pick(lang_, kTotalLabel);
+        }
+    }
+
+    std::string TotalDate(int kind) const {
+        const SheetRange& r = sel_.Range;
+        switch (kind) {
+        case kMonthTurnover:
+        case kRangeTurnover: return ShortDate(r.RangeToDay, r.RangeToMonth);
+        case kBalanceForward: return ShortDate(r.RangeFromDay, r.RangeFromMonth);
+        default: return sel_.ReportKey == "STAND" && date_.DayCode != 0 ? ShortDate(date_.Day, date_.Month) : "";
+        }
+    }
+
+    void AppendTotal(int kind) {
+        SheetRow row;
+        row.Kind = SheetRowKind::Total;
+        row.TotalKind = kind;
+        row.Cells = {TotalDate(kind), TotalLabel(kind), "", "", Amount(acc_.DebitTotal), Amount(acc_.CreditTotal),
+                     Amount(acc_.RunningBalance), ""};
+        sheet_.Rows.push_back(std::move(row));
+        spacer_.TotalListed();
+    }
+
+    void AppendUnderline() {
+        SheetRow row;
+        row.Kind = SheetRowKind::Underline;
+        row.Cells = {Underscores(10), Underscores(30), Underscores(2), Underscores(10),
+                     Underscores(20), Underscores(20), Underscores(20), ""};
+        sheet_.Rows.push_back(std::move(row));
+    }
+
+    Session& session_;
+    const Bookkeeping& bk_;
+    const SheetSelection& sel_;
+    AccountSheet& sheet_;
+    UiLanguage lang_;
+    ReadPosting current_;
+    EntryDay date_;
+    Accumulators acc_;
+    TurnoverSums turnover_;
+    FifthLineSpacer spacer_;
+    long progressTotal_ = 0;
+};
+
+std::string PreparingCaption(const Bookkeeping& bk, UiLanguage lang, int position) {
+    const std::int32_t number = position >= 1 && position <= bk.AccountCount
+                                    ? bk.Accounts[static_cast<std::size_t>(position)].AccountNumber
+                                    : 0;
+    return Pick(lang, kPreparing) + " " + std::to_string(number) + Pick(lang, kPreparingEnd);
+}
+
+} // namespace
+
+std::string SheetRow::Text() const { return TabJoined(std::vector<std::string>(Cells.begin(), Cells.end())); }
+
+SheetCells SheetHeader(UiLanguage lang) {
+    SheetCells cells;
+    for (int c = 0; c < kSheetColumns; ++c) cells[static_cast<std::size_t>(c)] = Pick(lang, kHeader[c]);
+    return cells;
+}
+
+std::string SheetWindowCaption(UiLanguage lang) { return Pick(lang, kWindowCaption); }
+
+std::string SheetCaption(const Bookkeeping& bk, UiLanguage lang, const SheetSelection& sel) {
+    const int p = sel.SheetAccount;
+    const std::string name = p >= 1 && p <= bk.AccountCount ? bk.Accounts[static_cast<std::size_t>(p)].AccountName : "";
+    std::string caption = Upper(bk.BookkeepingName) + Pick(lang, kCaptionAccount) + sel.AccountNumberInput + " " + name;
+    if (sel.ReportKey == "MONAT") {
+        if (auto month = MonthName(lang, sel.SelectedMonth)) caption += Pick(lang, kCaptionMonth) + month->LongName;
+    } else if (sel.ReportKey == "PERIODE") {
+        caption += Pick(lang, kCaptionPeriod) + sel.FromDateText + "-" + sel.ToDateText;
+    } else if (sel.ReportKey == "OP") {
+        caption += Pick(lang, kCaptionOpenItems) + sel.FromDateText + "-" + sel.ToDateText;
+    } else if (sel.ReportKey == "STAND") {
+        caption += Pick(lang, kCaptionBalance);
+    }
+    return caption;
+}
+
+AccountSheet BuildAccountSheet(Session& session, Bookkeeping& bk, const SheetSelection& selection) {
+    AccountSheet sheet;
+    sheet.Header = SheetHeader(session.Language);
+    EnsureAccountOrder(session, bk, bk.PostingsDirty);
+    session.status.ShowProgress(PreparingCaption(bk, session.Language, selection.SheetAccount));
+
+    // The account may have lost its last posting since the sheet was opened:
+    // then there is nothing to list, rather than another account's entries.
+    const AccountBlock block = AccountEntries(bk, selection.SheetAccount);
+    EntryRange range;
+    if (block.NotFound) {
+        ShowNotice(session.prompter, session.Language, kNoPostings);
+        sheet.NotFound = 1;
+    } else if (IsRanged(selection.ReportKey)) {
+        const SheetRange& r = selection.Range;
+        range = FindRangeInAccount(session, bk, block, r.RangeFromCode, r.RangeToCode, false);
+        sheet.NotFound = range.NotFound;
+    }
+    if (!sheet.NotFound) SheetBuilder(session, bk, selection, sheet).Build(block, range);
+    session.status.FinishProgress();
+    session.status.HideProgress();
+    return sheet;
+}
+
+} // namespace velmora

@@ -1,0 +1,239 @@
+#include "evaluations/sheet_selection.h"
+#include "evaluations/balance_walk.h"
+#include "evaluations/listing_rows.h"
+#include "evaluations/period_months.h"
+#include "model/posting_index.h"
+#include "posting/posting_rules.h"
+
+namespace velmora {
+namespace {
+
+constexpr Text3 kWindowView{"Anschauen Kontoblatt", "View account sheet", "Voir: Feuille de compte"};
+constexpr Text3 kWindowPrint{"Drucken Einzel-Konto", "Print individual account",
+                             "Imprimer: Feuille de compte particuli\xE8re"};
+constexpr Text3 kWindowExport{"Exportieren Einzel-Konto", "Export individual account",
+                              "Exportation: Feuille de compte particuli\xE8re"};
+constexpr Text3 kLabel1{"Konto-Nr.:", "Acc.-No.:", "Num\xE9ro:"};
+constexpr Text3 kAccountList{"&Kontenliste", "Chart of &accs", "&Plan comptable"};
+constexpr Text3 kOk{"OK", "OK", "OK"};
+constexpr Text3 kAbort{"Abbrechen", "&Cancel", "&Annuler"};
+constexpr Text3 kWhole{"&Ganzes Blatt", "&Entire sheet", "&Feuille enti\xE8re"};
+constexpr Text3 kMonth{"&Monat:", "&Month", "&Mois"};
+constexpr Text3 kPeriod{"&Periode:", "&Period", "&P\xE9riode"};
+constexpr Text3 kOpenItems{"&Offene Posten", "&Open items", "Articles &non-r\xE9gl\xE9s"};
+constexpr Text3 kBalance{"Konto&stand", "Current &balance", "&Solde"};
+// The date labels show the order in which day and month are typed.
+constexpr Text3 kFromDayFirst{"Von, [TT", "From, [DD", "Du, [JJ"};
+constexpr Text3 kToDayFirst{"Bis, [TT", "To, [DD", "Au, [JJ"};
+constexpr Text3 kFromMonthFirst{"Von, [MM", "From, [MM", "Du, [MM"};
+constexpr Text3 kToMonthFirst{"Bis, [MM", "To, [MM", "Au, [MM"};
+constexpr Text3 kDayFirstEnd{"MM]:", "MM]:", "MM]:"};
+constexpr Text3 kMonthFirstEnd{"TT]:", "DD]:", "DD]:"};
+
+constexpr Text3 kNoPostings{"Das Konto enth\xE4lt keine Buchungen!", "The account does not contain any transactions!",
+                            "Le compte ne contient pas de transactions!"};
+
+SheetRange MonthRange(const Bookkeeping& bk, int month) {
+    const int days = DaysInMonth(bk, month);
+    return {month * 31 - 30, month * 31 + days - 31, 1, month, days, month};
+}
+
+} // namespace
+
+SheetSelectionDialog::SheetSelectionDialog(Session& session, Bookkeeping& bk, int mode)
+    : session_(session), bk_(bk), mode_(mode) {}
+
+void SheetSelectionDialog::Load() {
+    EnsureSelectedMonth(bk_);
+    months_ = MonthList(session_.Language);
+    accountText_.clear();
+}
+
+void SheetSelectionDialog::Activate() {
+    months_ = MonthList(session_.Language);
+    if (!bk_.Views.AccountNumberInput.empty()) AccountChanged(bk_.Views.AccountNumberInput);
+    const std::string key = bk_.Views.ReportKey;
+    if (key == "MONAT") {
+        ChooseMonth();
+    } else if (key == "OP" || key == "PERIODE") {
+        openItems_ = key == "OP";
+        ChoosePeriod();
+    } else if (key == "STAND" && mode_ == kEvaluationView) {
+        ChooseBalance();
+    } else {
+        ChooseWhole();
+    }
+}
+
+SheetDialogCaptions SheetSelectionDialog::Captions() const {
+    const UiLanguage lang = session_.Language;
+    SheetDialogCaptions c;
+    c.Window = Pick(lang, mode_ == kEvaluationPrint ? kWindowPrint : mode_ == kEvaluationExport ? kWindowExport : kWindowView);
+    c.Label1 = Pick(lang, kLabel1);
+    c.Get_Kontenliste = Pick(lang, kAccountList);
+    c.OK = Pick(lang, kOk);
+    c.Abort = Pick(lang, kAbort);
+    c.Ganzes_Blatt = Pick(lang, kWhole);
+    c.Monat = Pick(lang, kMonth);
+    c.Periode = Pick(lang, kPeriod);
+    c.OPBox = Pick(lang, kOpenItems);
+    c.Stand = Pick(lang, kBalance);
+    const std::string& sep = session_.Dates.DateSeparator;
+    const bool dayFirst = session_.Dates.DateOrder == "DMY";
+    c.VonDatumLabel = Pick(lang, dayFirst ? kFromDayFirst : kFromMonthFirst) + sep +
+                      Pick(lang, dayFirst ? kDayFirstEnd : kMonthFirstEnd);
+    c.BisDatumLabel = Pick(lang, dayFirst ? kToDayFirst : kToMonthFirst) + sep +
+                      Pick(lang, dayFirst ? kDayFirstEnd : kMonthFirstEnd);
+    c.StandEnabled = mode_ == kEvaluationView;
+    return c;
+}
+
+std::string SheetSelectionDialog::NameOf(int position) const {
+    return position >= 1 && position <= bk_.AccountCount ? bk_.Accounts[static_cast<std::size_t>(position)].AccountName
+                                                         : std::string();
+}
+
+void SheetSelectionDialog::AccountChanged(const std::string& text) {
+    accountText_ = text.substr(0, kAccountFieldMaxLength);
+    bk_.Views.AccountNumberInput = accountText_;
+    sheetAccount_ = accountText_.empty() ? 0 : AccountPositionOf(bk_, accountText_);
+    accountLabel_.clear();
+}
+
+void SheetSelectionDialog::AccountFocused() {
+    sheetAccount_ = accountText_.empty() ? 0 : AccountPositionOf(bk_, accountText_);
+    accountLabel_ = DoubleAmpersands(NameOf(sheetAccount_));
+}
+
+bool SheetSelectionDialog::AccountEnter() {
+    sheetAccount_ = accountText_.empty() ? 0 : AccountPositionOf(bk_, accountText_);
+    accountLabel_ = NameOf(sheetAccount_);
+    return OkEnabled();
+}
+
+const std::string& SheetSelectionDialog::ReportKey() const { return bk_.Views.ReportKey; }
+
+int SheetSelectionDialog::SelectedMonth() const { return bk_.Views.SelectedMonth; }
+
+void SheetSelectionDialog::ClearMonthAndDates(bool clearMonth) {
+    if (clearMonth) monthText_.clear();
+    fromText_.clear();
+    toText_.clear();
+}
+
+void SheetSelectionDialog::ChooseWhole() {
+    bk_.Views.ReportKey = "GANZ";
+    ClearMonthAndDates(true);
+}
+
+void SheetSelectionDialog::ChooseBalance() {
+    if (mode_ != kEvaluationView) return;
+    bk_.Views.ReportKey = "STAND";
+    ClearMonthAndDates(true);
+}
+
+void SheetSelectionDialog::ChooseMonth() {
+    bk_.Views.ReportKey = "MONAT";
+    const auto name = MonthName(session_.Language, bk_.Views.SelectedMonth);
+    monthText_ = bk_.Views.SelectedMonth != 0 && name ? name->LongName : std::string();
+    ClearMonthAndDates(false);
+}
+
+void SheetSelectionDialog::ChoosePeriod() {
+    bk_.Views.ReportKey = openItems_ ? "OP" : "PERIODE";
+    DefaultDateRange(bk_, session_.Dates, bk_.Views.ViewDateFromText, bk_.Views.ViewDateToText);
+    fromText_ = bk_.Views.ViewDateFromText;
+    toText_ = bk_.Views.ViewDateToText;
+    monthText_.clear();
+}
+
+void SheetSelectionDialog::OpenItemsClicked(bool checked) {
+    openItems_ = checked;
+    ChoosePeriod();
+}
+
+bool SheetSelectionDialog::MonthPicked(int listPosition) {
+    if (listPosition < 0 || listPosition > 11) return false;
+    bk_.Views.SelectedMonth = listPosition + 1;
+    ChooseMonth();
+    return OkEnabled();
+}
+
+void SheetSelectionDialog::FromChanged(const std::string& text) {
+    fromText_ = text.substr(0, kDateFieldMaxLength);
+    bk_.Views.ViewDateFromText = fromText_;
+}
+
+void SheetSelectionDialog::ToChanged(const std::string& text) {
+    toText_ = text.substr(0, kDateFieldMaxLength);
+    bk_.Views.ViewDateToText = toText_;
+}
+
+std::string SheetSelectionDialog::DateKey(char typed) const {
+    return typed == ',' ? session_.Dates.DateSeparator : std::string(1, typed);
+}
+
+bool SheetSelectionDialog::OkEnabled() const {
+    if (accountText_.empty() || ReportKey().empty()) return false;
+    if (PeriodSelected() && (fromText_.empty() || toText_.empty())) return false;
+    if (MonthSelected() && bk_.Views.SelectedMonth == 0) return false;
+    return true;
+}
+
+SheetDialogResult SheetSelectionDialog::Stay(SheetDialogField focus) const {
+    SheetDialogResult r;
+    r.Focus = focus;
+    return r;
+}
+
+SheetDialogResult SheetSelectionDialog::Ok() {
+    if (!OkEnabled()) return Stay(SheetDialogField::None);
+    EnsureAccountOrder(session_, bk_, bk_.PostingsDirty);
+    sheetAccount_ = AccountPositionOf(bk_, accountText_);
+    if (CheckDetailAccount(session_, bk_, sheetAccount_, 0).ErrorField != 0) return Stay(SheetDialogField::Konto_Nr);
+    const AccountBlock block = AccountEntries(bk_, sheetAccount_);
+    if (block.NotFound) {
+        ShowNotice(session_.prompter, session_.Language, kNoPostings);
+        return Stay(SheetDialogField::Konto_Nr);
+    }
+
+    SheetSelection sel;
+    sel.ReportKey = ReportKey();
+    sel.SheetAccount = sheetAccount_;
+    sel.AccountNumberInput = accountText_;
+    const DateCheck check{session_.Dates, PeriodMonthsOf(bk_), session_.Language, session_.prompter};
+    if (sel.ReportKey == "MONAT") {
+        sel.SelectedMonth = bk_.Views.SelectedMonth;
+        if (CheckMonthInPeriod(sel.SelectedMonth, 1, 1, false, check) != 0) return Stay(SheetDialogField::Monatsliste);
+        sel.Range = MonthRange(bk_, sel.SelectedMonth);
+    } else if (sel.ReportKey == "PERIODE" || sel.ReportKey == "OP") {
+        sel.FromDateText = fromText_;
+        sel.ToDateText = toText_;
+        const ShortDate from = ParseShortDate(fromText_, false, check);
+        if (from.ErrorField != 0) return Stay(SheetDialogField::VonDatum);
+        const ShortDate to = ParseShortDate(toText_, false, check);
+        if (to.ErrorField != 0) return Stay(SheetDialogField::BisDatum);
+        sel.Range = {from.DayCode, to.DayCode, from.Day, from.Month, to.Day, to.Month};
+    }
+    if (sel.ReportKey == "MONAT" || sel.ReportKey == "PERIODE" || sel.ReportKey == "OP") {
+        const EntryRange range =
+            FindRangeInAccount(session_, bk_, block, sel.Range.RangeFromCode, sel.Range.RangeToCode, false);
+        if (range.NotFound)
+            return Stay(sel.ReportKey == "MONAT" ? SheetDialogField::Monatsliste : SheetDialogField::VonDatum);
+    }
+    SheetDialogResult r;
+    r.Closed = true;
+    r.Selection = sel;
+    r.Caption = SheetCaption(bk_, session_.Language, sel);
+    return r;
+}
+
+SheetDialogResult SheetSelectionDialog::Abort() {
+    bk_.Views.ReportKey.clear();
+    SheetDialogResult r;
+    r.Closed = true;
+    r.Aborted = true;
+    return r;
+}
+
+} // namespace velmora

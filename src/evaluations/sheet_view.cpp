@@ -1,0 +1,158 @@
+#include "evaluations/sheet_view.h"
+#include "model/posting_index.h"
+#include "posting/posting_store.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace velmora {
+namespace {
+
+constexpr Text3 kAccountNameIs{"Das Konto heisst: ", "The account name is: ", "L'intitul\xE9 du compte est: "};
+constexpr Text3 kRecalculate{
+    "Diese Ansicht ben\xF6tigt Neuberechnung /Neudarstellung. Wollen Sie diese jetzt durchf\xFChren?",
+    "This view needs recalculation/redisplaying. Do you want that this is done now?",
+    "Cette pr\xE9sentation n'est plus \xE0 jour. Voulez vous qu\x92" "elle soit recalcul\xE9" "e/repr\xE9sent\xE9" "e "
+    "maintenant?"};
+
+constexpr Text3 kOptionWindow{"Optionen Kontoblatt", "Account sheet option", "Option feuilles de compte"};
+constexpr Text3 kOptionFrame{"Hinweis wenn Neuberechnung/-darstellung n\xF6tig:",
+                             "Notify when recalculation/redisplay is needed?:",
+                             "Message, en cas de n\xE9" "cessit\xE9 de recalculer/repr\xE9senter?:"};
+constexpr Text3 kOptionAlways{"&Ja, immer darauf hinweisen", "Yes, notify always", "&Oui, toujours"};
+constexpr Text3 kOptionNever{"&Nein, nie darauf hinweisen", "No, notify never", "&Non, jamais"};
+constexpr Text3 kOptionCancel{"Abbrechen", "Cancel", "Annuler"};
+constexpr Text3 kOptionOk{"OK", "OK", "OK"};
+
+bool DigitsOnly(const std::string& text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+} // namespace
+
+const std::vector<SheetMenuEntry>& SheetMenuEntries() {
+    static const std::vector<SheetMenuEntry> entries{
+        {"Add", {"&Hinzuf\xFCgen", "&Add", "&Ajouter"}},
+        {"Aendern", {"&Aendern", "&Edit", "&Edition"}},
+        {"L\xF6schen", {"&L\xF6schen", "&Delete", "E&ffacer"}},
+        {"Kopieren", {"&Kopieren", "&Copy", "&Copier"}},
+        {"Recalculate", {"&Neuber.", "&Recalc./-display", "Renou&veler"}},
+        {"Suchen", {"&Suchen", "&Search", "&Recherche"}},
+        {"SucheImKonto", {"Suche im &dargestellten Bereich", "Search in the &displayed range",
+                          "Chercher dans la pr\xE8sentation"}},
+        {"SucheGesamt", {"&Gesamtsuche", "Search &all accounts", "Chercher dans tous les comptes"}},
+        {"Drucken", {"&Druck", "&Print", "&Imprimer"}},
+        {"Help", {"H&ilfe", "Help", "Aide"}},
+        {"Quit", {"S&chliessen", "Quit", "Quitter"}},
+    };
+    return entries;
+}
+
+AccountSheetView::AccountSheetView(Session& session, Bookkeeping& bk, StaleViews& views, SheetSelection selection)
+    : session_(session), bk_(bk), views_(views), selection_(std::move(selection)) {}
+
+void AccountSheetView::Build() {
+    sheet_ = BuildAccountSheet(session_, bk_, selection_);
+    views_.Origin.SheetAccount = selection_.SheetAccount;
+    views_.Marks.SheetNeedsRecalc = 0;
+    const int last = static_cast<int>(sheet_.Rows.size()) - 1;
+    selectedRow_ = std::min(selectedRow_, last);
+    topRow_ = std::min(topRow_, last);
+}
+
+std::string AccountSheetView::Caption() const { return SheetCaption(bk_, session_.Language, selection_); }
+
+void AccountSheetView::Select(int row, int topRow) {
+    const int count = static_cast<int>(sheet_.Rows.size());
+    selectedRow_ = row >= 0 && row < count ? row : -1;
+    topRow_ = topRow >= 0 && topRow < count ? topRow : -1;
+}
+
+const SheetRow* AccountSheetView::RowAt(int row) const {
+    return row >= 0 && row < static_cast<int>(sheet_.Rows.size()) ? &sheet_.Rows[static_cast<std::size_t>(row)] : nullptr;
+}
+
+std::int32_t AccountSheetView::SelectedNumber() const {
+    const SheetRow* row = RowAt(selectedRow_);
+    return row != nullptr && DigitsOnly(row->Cells[7]) ? row->RecordNumber : 0;
+}
+
+SheetMenuState AccountSheetView::MenuState() const {
+    SheetMenuState m;
+    const SheetRow* row = RowAt(selectedRow_);
+    const bool posting = row != nullptr && !row->Cells[7].empty();
+    m.Aendern = m.Loeschen = posting && bk_.StrictMode != 1;
+    m.Kopieren = posting;
+    m.Suchen = selection_.ReportKey != "STAND";
+    return m;
+}
+
+SheetActivation AccountSheetView::Activation(int column) const {
+    if (SelectedNumber() == 0) return SheetActivation::Nothing;
+    if (column == 2) return SheetActivation::OpenMemo;
+    if (column == 3) return SheetActivation::CounterAccountName;
+    return SheetActivation::EditPosting;
+}
+
+void AccountSheetView::ShowCounterAccountName() {
+    const SheetRow* row = RowAt(selectedRow_);
+    if (row == nullptr || SelectedNumber() == 0) return;
+    const std::string name = bk_.Accounts[static_cast<std::size_t>(row->CounterAccount)].AccountName;
+    session_.prompter.Show({session_.Text(kAccountNameIs) + name, session_.Text(kNoticeTitle),
+                            MessageIcon::Information, MessageButtons::Ok});
+}
+
+bool AccountSheetView::DeleteSelected() {
+    const std::int32_t number = SelectedNumber();
+    if (number == 0) return false;
+    const StoreOutcome deleted = DeletePosting(session_, bk_, views_, number, true);
+    if (deleted.ErrorField != 0) return false;
+    sheet_.Rows[static_cast<std::size_t>(selectedRow_)] = SheetRow{};
+    if (topRow_ > 0) --topRow_;
+    bk_.PostingsDirty = 1;
+    views_.Marks.SheetNeedsRecalc = 1;
+    AskRecalculation();
+    return true;
+}
+
+bool AccountSheetView::AskRecalculation() {
+    if (bk_.SheetRecalcHintOff == 1) return false;
+    const MessageAnswer answer = session_.prompter.Show(
+        {session_.Text(kRecalculate), session_.Text(kQuestionTitle), MessageIcon::Question, MessageButtons::OkCancel});
+    if (answer != MessageAnswer::Ok) return false;
+    Build();
+    return true;
+}
+
+int AccountSheetView::OnActivation() {
+    int hit = -1;
+    if (const std::int32_t wanted = bk_.Views.SearchHitNumber; wanted != 0) {
+        for (std::size_t r = 0; r < sheet_.Rows.size() && hit < 0; ++r)
+            if (sheet_.Rows[r].Cells[7] == std::to_string(wanted)) hit = static_cast<int>(r);
+        if (hit >= 0) Select(hit, hit);
+    }
+    bk_.Views.SearchHitNumber = 0;
+    if (views_.Marks.SheetNeedsRecalc == 1) AskRecalculation();
+    return hit;
+}
+
+void AccountSheetView::Close() {
+    views_.Marks.SheetNeedsRecalc = 0;
+    selectedRow_ = topRow_ = -1;
+    sheet_.Rows.clear();
+    EnsureAccountOrder(session_, bk_, bk_.PostingsDirty);
+    views_.Origin.SheetAccount = 0;
+}
+
+SheetOptionCaptions SheetOptionTexts(UiLanguage lang) {
+    return {Pick(lang, kOptionWindow), Pick(lang, kOptionFrame), Pick(lang, kOptionAlways),
+            Pick(lang, kOptionNever),  Pick(lang, kOptionCancel), Pick(lang, kOptionOk)};
+}
+
+void SetSheetRecalcHintOff(Bookkeeping& bk, int off) {
+    bk.SheetRecalcHintOff = static_cast<std::int16_t>(off != 0 ? 1 : 0);
+    bk.StructureDirty = 1;
+}
+
+} // namespace velmora

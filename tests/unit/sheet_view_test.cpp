@@ -1,0 +1,151 @@
+// The account sheet as a working view: deleting a posting from it, the
+// recalculation question, the commands on a row, the row limit.
+#include "evaluations/sheet_selection.h"
+#include "evaluations/sheet_view.h"
+#include "support/sheet_books.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+SheetSelection Selected(test::SheetDesk& d, const char* account, const char* key = "GANZ", int month = 0) {
+    SheetSelectionDialog dialog(d.s.session, d.bk);
+    dialog.Load();
+    dialog.AccountChanged(account);
+    if (std::string(key) == "GANZ") dialog.ChooseWhole();
+    if (std::string(key) == "STAND") dialog.ChooseBalance();
+    if (std::string(key) == "MONAT") dialog.MonthPicked(month - 1);
+    const SheetDialogResult r = dialog.Ok();
+    EXPECT_TRUE(r.Closed);
+    return r.Selection;
+}
+
+int RowOf(const AccountSheetView& view, std::int32_t number) {
+    const auto& rows = view.Sheet().Rows;
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        if (rows[r].RecordNumber == number) return static_cast<int>(r);
+    return -1;
+}
+
+TEST(SheetView, DeletingAPostingUpdatesTheSheetAndTheBalances) {
+    test::SheetDesk d;
+    AccountSheetView view(d.s.session, d.bk, d.views, Selected(d, "1000"));
+    view.Build();
+    const int row = RowOf(view, 12); // Bargeldbezug 1000.00 from the bank
+    ASSERT_GE(row, 0);
+    view.Select(row, 0);
+    EXPECT_TRUE(view.MenuState().Loeschen);
+    const Currency cash = d.Balance(1000), bank = d.Balance(1020);
+
+    d.s.prompter.script = {MessageAnswer::Ok, MessageAnswer::Ok}; // delete it; recalculate now
+    ASSERT_TRUE(view.DeleteSelected());
+    ASSERT_EQ(d.s.prompter.shown.size(), 2u);
+    EXPECT_EQ(d.s.prompter.shown[0].text, "Wollen Sie diese Buchung wirklich l\xF6schen?");
+    EXPECT_EQ(d.s.prompter.shown[1].text,
+              "Diese Ansicht ben\xF6tigt Neuberechnung /Neudarstellung. Wollen Sie diese jetzt durchf\xFChren?");
+    EXPECT_EQ(d.s.prompter.shown[1].buttons, MessageButtons::OkCancel);
+
+    EXPECT_EQ(RowOf(view, 12), -1);
+    EXPECT_EQ(d.Balance(1000), cash - Currency::FromUnits(1000));
+    EXPECT_EQ(d.Balance(1020), bank + Currency::FromUnits(1000));
+    EXPECT_EQ(view.Sheet().Rows.back().Cells[6], "5,425.25");
+    EXPECT_EQ(d.views.Marks.SheetNeedsRecalc, 0);
+}
+
+TEST(SheetView, WithoutRecalculationTheRowIsEmptiedAndTheSheetStale) {
+    test::SheetDesk d;
+    AccountSheetView view(d.s.session, d.bk, d.views, Selected(d, "1000"));
+    view.Build();
+    const std::size_t rows = view.Sheet().Rows.size();
+    const int row = RowOf(view, 5);
+    view.Select(row, 3);
+    d.s.prompter.script = {MessageAnswer::Ok, MessageAnswer::Cancel};
+    ASSERT_TRUE(view.DeleteSelected());
+    EXPECT_EQ(view.Sheet().Rows.size(), rows);
+    EXPECT_EQ(view.Sheet().Rows[static_cast<std::size_t>(row)].Text(), "\t\t\t\t\t\t\t");
+    EXPECT_FALSE(view.MenuState().Loeschen);
+    EXPECT_EQ(view.TopRow(), 2);
+    EXPECT_EQ(d.views.Marks.SheetNeedsRecalc, 1);
+
+    // With the hint turned off nothing is asked at all.
+    SetSheetRecalcHintOff(d.bk, 1);
+    EXPECT_EQ(d.bk.StructureDirty, 1);
+    d.s.prompter.shown.clear();
+    EXPECT_FALSE(view.AskRecalculation());
+    EXPECT_TRUE(d.s.prompter.shown.empty());
+    // Coming back to the window does not ask either; Recalculate rebuilds.
+    view.OnActivation();
+    EXPECT_TRUE(d.s.prompter.shown.empty());
+    view.Build();
+    EXPECT_EQ(RowOf(view, 5), -1);
+}
+
+// The sheet of an account whose last posting went: nothing of another
+// account's entries, only the notice and an empty sheet.
+TEST(SheetView, AfterItsLastPostingWasDeletedTheSheetIsEmpty) {
+    test::SheetDesk d(UiLanguage::English);
+    for (const char* key : {"GANZ", "MONAT"}) {
+        test::SheetDesk desk(UiLanguage::English);
+        AccountSheetView view(desk.s.session, desk.bk, desk.views, Selected(desk, "2100", key, 3));
+        view.Build();
+        view.Select(RowOf(view, 15), 0);
+        desk.s.prompter.script = {MessageAnswer::Ok, MessageAnswer::Ok};
+        ASSERT_TRUE(view.DeleteSelected()) << key;
+        EXPECT_EQ(desk.s.prompter.Last().text, "The account does not contain any transactions!") << key;
+        EXPECT_TRUE(view.Sheet().Rows.empty()) << key;
+        EXPECT_EQ(view.Sheet().NotFound, 1) << key;
+    }
+}
+
+TEST(SheetView, CommandsOnARow) {
+    test::SheetDesk d(UiLanguage::French);
+    AccountSheetView view(d.s.session, d.bk, d.views, Selected(d, "1100"));
+    view.Build();
+    view.Select(RowOf(view, 4), 0);
+    EXPECT_EQ(view.Activation(2), SheetActivation::OpenMemo);
+    EXPECT_EQ(view.Activation(3), SheetActivation::CounterAccountName);
+    EXPECT_EQ(view.Activation(1), SheetActivation::EditPosting);
+    view.ShowCounterAccountName();
+    EXPECT_EQ(d.s.prompter.Last().text, "L'intitul\xE9 du compte est: Verkauf");
+    EXPECT_EQ(d.s.prompter.Last().title, "Message");
+
+    view.Select(static_cast<int>(view.Sheet().Rows.size()) - 1, 0); // the total row
+    EXPECT_EQ(view.Activation(1), SheetActivation::Nothing);
+    const SheetMenuState totals = view.MenuState();
+    EXPECT_FALSE(totals.Aendern || totals.Loeschen || totals.Kopieren);
+
+    d.bk.StrictMode = 1;
+    view.Select(RowOf(view, 4), 0);
+    const SheetMenuState strict = view.MenuState();
+    EXPECT_FALSE(strict.Aendern || strict.Loeschen);
+    EXPECT_TRUE(strict.Kopieren);
+
+    // The search asks for a posting: its row is selected and put on top.
+    d.bk.Views.SearchHitNumber = 8;
+    EXPECT_EQ(view.OnActivation(), RowOf(view, 8));
+    EXPECT_EQ(view.SelectedRow(), RowOf(view, 8));
+    EXPECT_EQ(view.TopRow(), RowOf(view, 8));
+    EXPECT_EQ(d.bk.Views.SearchHitNumber, 0);
+
+    AccountSheetView balance(d.s.session, d.bk, d.views, Selected(d, "1100", "STAND"));
+    EXPECT_FALSE(balance.MenuState().Suchen);
+}
+
+TEST(SheetView, ListingStopsAtTheRowLimit) {
+    test::SheetDesk d(UiLanguage::German, 1700);
+    AccountSheetView view(d.s.session, d.bk, d.views, Selected(d, "1000"));
+    view.Build();
+    EXPECT_TRUE(view.Sheet().TooLarge);
+    EXPECT_EQ(static_cast<int>(view.Sheet().Rows.size()) + 1, kSheetRowLimit);
+    EXPECT_EQ(d.s.prompter.Last().text, "Darstellung zu gross! K\xFCrzeren Zeitabschnitt w\xE4hlen!");
+    EXPECT_EQ(view.Sheet().Rows.back().Kind, SheetRowKind::Posting);
+    // A month of it fits, with its totals.
+    AccountSheetView october(d.s.session, d.bk, d.views, Selected(d, "1000", "STAND"));
+    october.Build();
+    EXPECT_FALSE(october.Sheet().TooLarge);
+    EXPECT_EQ(october.Sheet().Rows.back().Cells[6], "23,425.25");
+}
+
+} // namespace
+} // namespace velmora
