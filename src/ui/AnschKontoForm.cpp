@@ -68,6 +68,8 @@ AnschKontoForm::AnschKontoForm(Session& session, Bookkeeping& books, StaleViews&
 
 AnschKontoForm::~AnschKontoForm() = default;
 
+Kontoblatt* AnschKontoForm::Sheet() const { return sheet_.data(); }
+
 void AnschKontoForm::BuildWindow() {
     label1_ = new QLabel(this);
     label1_->setObjectName("Label1");

@@ -47,7 +47,7 @@ public:
     void SetAccountListOpener(std::function<void()> open);
     void TakeAccountNumber(const std::string& number1252);
 
-    Kontoblatt* Sheet() const { return sheet_.data(); }
+    Kontoblatt* Sheet() const;
     // The selection OK last passed.
     const SheetSelection& Chosen() const;
 

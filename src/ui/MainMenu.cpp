@@ -4,6 +4,7 @@
 #include "model/session.h"
 #include "shell/main_menu_state.h"
 #include "shell/menu_texts.h"
+#include "posting/stale_views.h"
 #include "shell/open_bookkeeping.h"
 #include "shell/period_dialog.h"
 #include "shell/program_end.h"
@@ -14,7 +15,10 @@
 #include "ui/HelpDesk.h"
 #include "ui/QtText.h"
 #include "ui/BuchperiodeForm.h"
+#include "ui/AnschKontoForm.h"
 #include "ui/FileForm.h"
+#include "ui/KontenplanForm.h"
+#include "ui/KtoblattModeForm.h"
 #include "ui/NeueBuchForm.h"
 #include "ui/PassWDefForm.h"
 #include "ui/PassWEntForm.h"
@@ -66,7 +70,8 @@ QIcon ToolbarIcon(const ToolbarButtonSpec& design) {
 } // namespace
 
 MainMenu::MainMenu(Session& session, Bookkeeping& books, HelpDesk& help, QWidget* parent)
-    : QMainWindow(parent), session_(session), books_(books), help_(help), workspace_(new QMdiArea(this)) {
+    : QMainWindow(parent), session_(session), books_(books), help_(help), workspace_(new QMdiArea(this)),
+      views_(std::make_unique<StaleViews>()) {
     setObjectName("MainMenu");
     setWindowIcon(QIcon(":/icons/velmora.svg"));
     HelpDesk::SetHelpTopic(*this, kHelpIndexTopic);
@@ -138,6 +143,13 @@ void MainMenu::WireEntries() {
     handlers_["Datei_Laden"] = [this] { ShowBookkeepingList(); };
     handlers_["Optionen_Passwort"] = [this] { ShowPasswordDefinition(); };
     handlers_["Datei_Neu"] = [this] { StartNewBookkeeping("MainMenu"); };
+    handlers_["Struktur_Plan"] = [this] { ShowChartEditorFromMenu(); };
+    openChartEditor_ = [this] { ShowChartEditorFromMenu(); };
+    handlers_["Ansch_Konto"] = [this] { ShowAccountSheets(); };
+    handlers_["Optionen_Kontoblatt"] = [this] {
+        ShowSheetOptions(session_, books_, this);
+        SaveStructureIfDirty(session_, books_);
+    };
     handlers_["Struktur_Buchper"] = [this] { ShowPeriodDialog(false, "MainMenu"); };
     handlers_["Uebertrag_Uebertrag"] = [this] {
         int flag = books_.PostingsDirty;
@@ -322,6 +334,20 @@ void MainMenu::ShowNewBookkeepingStep(const std::string& returnForm) {
             if (returnForm == "FileListe") ShowBookkeepingList();
         });
     step->show();
+}
+
+MainMenu::~MainMenu() = default;
+
+void MainMenu::ShowChartEditorFromMenu() {
+    ShowChartEditor(session_, books_, this, [this] {
+        UpdateMainMenu();
+        show();
+        activateWindow();
+    });
+}
+
+void MainMenu::ShowAccountSheets() {
+    ShowAccountSheetSelection(session_, books_, *views_, this, workspace_);
 }
 
 FileForm* MainMenu::BookkeepingList() const { return fileForm_.data(); }

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,7 @@ class QToolButton;
 
 namespace velmora {
 struct Bookkeeping;
+class StaleViews;
 struct MainMenuState;
 struct Session;
 }
@@ -35,6 +37,7 @@ class MainMenu : public QMainWindow {
     Q_OBJECT
 public:
     MainMenu(Session& session, Bookkeeping& books, HelpDesk& help, QWidget* parent = nullptr);
+    ~MainMenu() override;
     QMdiArea* Workspace() const { return workspace_; }
 
     // Enables the window and sets captions, enabling, toolbar, status line
@@ -88,6 +91,8 @@ private:
     void EndByExitCommand();
     void ShowStartScreenOption();
     void ShowPasswordDefinition();
+    void ShowChartEditorFromMenu();
+    void ShowAccountSheets();
     // A new bookkeeping from Datei_Neu ("MainMenu") or the list ("FileListe").
     void StartNewBookkeeping(const std::string& returnForm);
     void ShowPeriodDialog(bool carryForward, const std::string& returnForm);
@@ -109,6 +114,8 @@ private:
     std::function<void()> openBookkeepingList_;
     QPointer<FileForm> fileForm_;
     std::function<void()> openChartEditor_;
+    // Which views a posting made stale: shared by the posting form and the views.
+    std::unique_ptr<StaleViews> views_;
     bool firstActivation_ = false;
     bool ending_ = false;
 };
