@@ -10,7 +10,10 @@ const std::map<std::string, bool>& CommandOptions() {
         {"--like", true}, {"--strict", false}, {"--update", false},
         {"--load", true},
         // view sheet
-        {"--account", true}, {"--whole", false}, {"--month", true}, {"--open-items", false}, {"--balance", false}};
+        {"--account", true}, {"--whole", false}, {"--month", true}, {"--open-items", false}, {"--balance", false},
+        // view journal, view balance
+        {"--by-number", false}, {"--by-date", false}, {"--by-account", false},
+        {"--date", true}, {"--level", true}, {"--summarize", false}};
     return options;
 }
 

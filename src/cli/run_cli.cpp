@@ -27,7 +27,12 @@ constexpr const char* kUsageText =
     "                       a bookkeeping without postings from a tab-separated UTF-8 file\n"
     "  view sheet NAME --account NUMBER (--whole | --month M | --from DATE --to DATE\n"
     "                       | --open-items --from DATE --to DATE | --balance)\n"
-    "                       the account sheet as the window shows it: caption, then its rows\n";
+    "                       the account sheet as the window shows it: caption, then its rows\n"
+    "  view journal NAME (--by-number [--from N --to N] | --by-date [--from DATE --to DATE]\n"
+    "                       | --by-account [--from N --to N])\n"
+    "                       the journal in one order and range: caption, then its rows\n"
+    "  view balance NAME --date DATE --level L [--summarize]\n"
+    "                       balance sheet and income statement at the key date: caption, rows\n";
 
 } // namespace
 

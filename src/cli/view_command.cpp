@@ -3,6 +3,8 @@
 // then the header row and every row of the grid, cells separated by tabs.
 #include "cli/cli.h"
 #include "evaluations/account_sheet.h"
+#include "evaluations/balance_sheet.h"
+#include "evaluations/journal.h"
 #include "evaluations/sheet_selection.h"
 #include "model/windows1252.h"
 
@@ -14,9 +16,13 @@ namespace {
 
 constexpr const char* kViewUsage =
     "velmora-cli: view takes: sheet NAME --account NUMBER (--whole | --month M | --from DATE --to DATE |"
-    " --open-items --from DATE --to DATE | --balance)\n";
+    " --open-items --from DATE --to DATE | --balance)\n"
+    "   or: journal NAME (--by-number [--from N --to N] | --by-date [--from DATE --to DATE] |"
+    " --by-account [--from N --to N])\n"
+    "   or: balance NAME --date DATE --level L [--summarize]\n";
 
-std::string Line(const SheetCells& cells) {
+template <typename Cells>
+std::string Line(const Cells& cells) {
     std::string line;
     for (std::size_t c = 0; c < cells.size(); ++c) line += (c > 0 ? "\t" : "") + Utf8From1252(cells[c]);
     return line;
@@ -61,9 +67,94 @@ void ChooseSelection(const CommandArguments& split, SheetSelectionDialog& dialog
     }
 }
 
+// Opens the bookkeeping named by the second positional argument.
+int OpenNamed(const Options& options, Session& session, const CommandArguments& split, Bookkeeping& bk) {
+    Options named = options;
+    named.Arguments = {split.Positional[1]};
+    return OpenNamedBookkeeping(named, session, bk, OpenMode::ReadOnly);
+}
+
+int JournalView(const Options& options, Session& session, std::ostream& out, std::ostream& err) {
+    CommandArguments split;
+    std::string error;
+    const std::set<std::string> allowed{"--by-number", "--by-date", "--by-account", "--from", "--to"};
+    if (!SplitCommandArguments(options.Arguments, allowed, split, error)) {
+        err << "velmora-cli: " << error << "\n" << kViewUsage;
+        return kUsage;
+    }
+    const int orders = int(split.Flags.count("--by-number")) + int(split.Flags.count("--by-date")) +
+                       int(split.Flags.count("--by-account"));
+    const bool from = split.Values.count("--from") > 0, to = split.Values.count("--to") > 0;
+    if (split.Positional.size() != 2 || orders != 1 || from != to) {
+        err << kViewUsage;
+        return kUsage;
+    }
+    JournalRequest request;
+    request.JournalSort = split.Flags.count("--by-number")  ? "NACHNR"
+                          : split.Flags.count("--by-date") ? "NACHDATNR"
+                                                           : "NACHKTODATNR";
+    if (from) {
+        const auto f = Utf8To1252(split.Values.at("--from")), t = Utf8To1252(split.Values.at("--to"));
+        if (!f || !t) {
+            err << kViewUsage;
+            return kUsage;
+        }
+        request.FromText = *f;
+        request.ToText = *t;
+    }
+    Bookkeeping bk;
+    if (int status = OpenNamed(options, session, split, bk); status != kOk) return status;
+    JournalMarks marks;
+    marks.Load(bk);
+    const JournalSelection selection = PrepareJournal(session, bk, marks, request);
+    if (selection.Focus != JournalField::None) return kRefused; // the message is on stderr
+    const Journal journal = BuildJournal(session, bk, selection);
+    out << Utf8From1252(selection.Caption) << "\n" << Line(journal.Header) << "\n";
+    for (const JournalRow& row : journal.Rows) out << Line(row.Cells) << "\n";
+    return kOk;
+}
+
+int BalanceView(const Options& options, Session& session, std::ostream& out, std::ostream& err) {
+    CommandArguments split;
+    std::string error;
+    const std::set<std::string> allowed{"--date", "--level", "--summarize"};
+    if (!SplitCommandArguments(options.Arguments, allowed, split, error)) {
+        err << "velmora-cli: " << error << "\n" << kViewUsage;
+        return kUsage;
+    }
+    if (split.Positional.size() != 2 || !split.Values.count("--date") || !split.Values.count("--level")) {
+        err << kViewUsage;
+        return kUsage;
+    }
+    const std::string& levelText = split.Values.at("--level");
+    int level = 0;
+    const auto [end, ec] = std::from_chars(levelText.data(), levelText.data() + levelText.size(), level);
+    const auto date = Utf8To1252(split.Values.at("--date"));
+    const bool summarize = split.Flags.count("--summarize") > 0;
+    if (ec != std::errc() || end != levelText.data() + levelText.size() || level < 1 || level > 4 || !date ||
+        (summarize && level != 4)) {
+        err << kViewUsage;
+        return kUsage;
+    }
+    Bookkeeping bk;
+    if (int status = OpenNamed(options, session, split, bk); status != kOk) return status;
+    if (!LevelSelectable(bk, level)) {
+        err << "velmora-cli: level " << level << " is excluded in this bookkeeping\n";
+        return kRefused;
+    }
+    const BalanceSelection selection = PrepareBalanceSheet(session, bk, {*date, level, summarize ? 1 : 0});
+    if (selection.ErrorField != 0) return kRefused; // the date parser's message is on stderr
+    const BalanceSheet sheet = BuildBalanceSheet(session, bk, selection);
+    out << Utf8From1252(selection.Caption) << "\n" << Line(sheet.Header) << "\n";
+    for (const BalanceRow& row : sheet.Rows) out << Line(row.Cells) << "\n";
+    return kOk;
+}
+
 } // namespace
 
 int ViewCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err) {
+    if (!options.Arguments.empty() && options.Arguments[0] == "journal") return JournalView(options, session, out, err);
+    if (!options.Arguments.empty() && options.Arguments[0] == "balance") return BalanceView(options, session, out, err);
     CommandArguments split;
     std::string error;
     const std::set<std::string> allowed{"--account", "--whole",      "--month", "--from",

@@ -1,0 +1,303 @@
+#include "evaluations/balance_sheet.h"
+#include "evaluations/listing_rows.h"
+#include "evaluations/period_months.h"
+#include "evaluations/roll_up.h"
+#include "model/number_format.h"
+#include "model/posting_index.h"
+#include "model/transaction_file.h"
+
+#include <cctype>
+
+namespace velmora {
+namespace {
+
+constexpr Text3 kHeader[kBalanceColumns] = {
+    {"", "", ""},
+    {"Konto", "Account", "Compte"},
+    {"Bezeichnung", "Description", "Intitul\xE9 du compte"},
+    {"Soll", "Debit", "D\xE9" "bit"},
+    {"Haben", "Credit", "Cr\xE9" "dit"},
+    {"", "", ""},
+};
+
+// The headings with the blanks that centre them in the name column.
+struct Heading {
+    Text3 Text;
+    int Blanks[3];
+};
+constexpr Heading kAssets{{"A K T I V E N", "A S S E T S", "A C T I F"}, {35, 35, 35}};
+constexpr Heading kLiabilities{{"P A S S I V E N", "L I A B I L I T I E S", "P A S S I F"}, {35, 29, 29}};
+constexpr Heading kExpense{{"A U F W A N D", "E X P E N D I T U R E", "D E P E N S E S"}, {35, 24, 24}};
+constexpr Heading kRevenue{{"E R T R A G", "R E V E N U E", "R E V E N U"}, {35, 33, 33}};
+
+constexpr Text3 kNetAssetsOn{"Reinverm\xF6gen am ", "Net assets on ", "Actif net au "};
+constexpr Text3 kProfit{"Reingewinn ", "Net profit ", "Profit net "};
+// The balance sheet's loss line in French runs its label into the dates.
+// The same label on both sides, with the space before the dates that every
+// other language has.
+constexpr Text3 kLoss{"Reinverlust ", "Net loss ", "Perte nette "};
+constexpr Text3 kPreparing{"Bilanz und Erfolgsrechnung in Vorbereitung...",
+                           "Preparing balance sheet and income statement...",
+                           "Bilan et compte de r\xE9sultat en pr\xE9paration..."};
+constexpr Text3 kMismatch{
+    "Fehler in Buchhaltung! Bilanz und Erfolgsrechnung ergeben nicht denselben Gewinn/Verlust.",
+    "Error in accounting system! The profit/loss values of the balance sheet and the income statement are not "
+    "identical!",
+    "Erreur dans la comptabilit\xE9! Le r\xE9sultat du bilan est diff\xE9rent de celui du compte de r\xE9sultat!"};
+constexpr Text3 kMismatchTitle{"Fehler", "Error", "Erreur"};
+
+constexpr Text3 kCaptionBalance{": Bilanz am ", "Balance sheet per ", "Bilan au "};
+constexpr Text3 kCaptionIncome{" und Erfolgsrechnung ", " and income statem. ", " et compte de r\xE9sultat "};
+
+Currency Abs(Currency c) { return c < Currency() ? -c : c; }
+
+std::string Upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// Debit and credit sums of one class.
+struct Sums {
+    Currency Debit, Credit;
+    void Add(Currency balance) {
+        if (balance > Currency()) Debit += balance;
+        if (balance < Currency()) Credit -= balance;
+    }
+};
+
+class BalanceBuilder {
+public:
+    BalanceBuilder(Session& session, Bookkeeping& bk, const BalanceSelection& sel, BalanceSheet& out)
+        : session_(session), bk_(bk), sel_(sel), out_(out), lang_(session.Language) {}
+
+    void Build() {
+        const std::string span = bk_.PeriodStartText + "-" + sel_.KeyDateText;
+        // Balance sheet.
+        const Sums assets = ListClass(kAssets, 1);
+        Underline('_');
+        Total(assets);
+        Empty();
+        Sums liabilities = ListClass(kLiabilities, 2);
+        Underline('_');
+        Total(liabilities);
+        Empty();
+        const Currency capital = CapitalBalance();
+        WriteLine(NumberText(bk_.CapitalAccount), session_.Text(kNetAssetsOn) + bk_.PeriodStartText, capital, 1,
+                  bk_.CapitalAccount);
+        if (capital != Currency()) CountInClassOf(bk_.CapitalAccount);
+        liabilities.Add(capital);
+        const Currency result = (assets.Credit + liabilities.Credit) - (assets.Debit + liabilities.Debit);
+        out_.BalanceSheetResult = result;
+        spacer_ = FifthLineSpacer{};
+        const Text3& label = result < Currency() ? kProfit : kLoss;
+        WriteLine("", session_.Text(label) + span, result, 1, 0);
+        liabilities.Add(result);
+        Underline('_');
+        Total({assets.Debit + liabilities.Debit, assets.Credit + liabilities.Credit});
+        Underline('=');
+        Empty();
+        WriteLine("", session_.Text(kNetAssetsOn) + sel_.KeyDateText, capital + result, -1, 0);
+        Empty();
+        Empty();
+
+        // Income statement.
+        Sums expense = ListClass(kExpense, 3);
+        const Sums expenseListed = expense;
+        if (result > Currency()) {
+            Underline('_');
+            Total(expense);
+            spacer_ = FifthLineSpacer{};
+            WriteLine("", session_.Text(kLoss) + span, result, -1, 0);
+            expense.Credit += result;
+        }
+        Underline('_');
+        Total(expense);
+        Empty();
+        Sums revenue = ListClass(kRevenue, 4);
+        out_.IncomeResult = (expenseListed.Debit - expenseListed.Credit) + (revenue.Debit - revenue.Credit);
+        if (result < Currency()) {
+            Underline('_');
+            Total(revenue);
+            spacer_ = FifthLineSpacer{};
+            WriteLine("", session_.Text(kProfit) + span, out_.IncomeResult, -1, 0);
+            revenue.Debit += Abs(result);
+        }
+        Underline('_');
+        Total(revenue);
+        Underline('_');
+        Total({expense.Debit + revenue.Debit, expense.Credit + revenue.Credit});
+        Underline('=');
+    }
+
+private:
+    bool SummedClass(int cls) const {
+        return sel_.DetailLevel == 4 && sel_.SummarizeDebtorsCreditors == 1 && (cls == 1 || cls == 2);
+    }
+
+    std::int16_t& LineCount(int cls) {
+        if (SummedClass(cls)) return bk_.SummarizedLineCount[static_cast<std::size_t>(cls)];
+        return bk_.ClassLineCount[static_cast<std::size_t>(cls)][static_cast<std::size_t>(sel_.DetailLevel)];
+    }
+
+    void CountInClassOf(int position) {
+        for (int cls = 1; cls <= 4; ++cls) {
+            const int first = bk_.ClassBounds[static_cast<std::size_t>(2 * cls - 1)];
+            const int last = bk_.ClassBounds[static_cast<std::size_t>(2 * cls)];
+            if (first != 0 && first <= position && position <= last) ++LineCount(cls);
+        }
+    }
+
+    Sums ListClass(const Heading& heading, int cls) {
+        BalanceRow row;
+        row.Kind = BalanceRowKind::Heading;
+        row.Cells[2] = std::string(static_cast<std::size_t>(heading.Blanks[static_cast<int>(lang_)]), ' ') +
+                       Pick(lang_, heading.Text);
+        out_.Rows.push_back(std::move(row));
+        Empty();
+        spacer_ = FifthLineSpacer{};
+        const int first = bk_.ClassBounds[static_cast<std::size_t>(2 * cls - 1)];
+        const int last = bk_.ClassBounds[static_cast<std::size_t>(2 * cls)];
+        if (first == 0) return {};
+        RollUpSetup setup;
+        setup.DetailLevel = sel_.DetailLevel;
+        setup.SummarizeDebtorsCreditors = sel_.SummarizeDebtorsCreditors;
+        setup.Language = lang_;
+        setup.Progress = &session_.status;
+        // Entries after the key date are passed over.
+        setup.Accumulate = [this](PendingLine& line, int, const AccountBlock& block) {
+            for (std::int32_t e = block.BlockFirst; e <= block.BlockLast; ++e) {
+                const IndexEntry& entry = bk_.PostingIndex[static_cast<std::size_t>(e)];
+                if (entry.IndexDay > sel_.KeyDayRel) continue;
+                line.RunningBalance += ReadEntryAmount(session_, entry.IndexRecord).CurrentAmount;
+            }
+        };
+        setup.WriteLine = [this](const PendingLine& line) {
+            WriteLine(line.NumberText, line.Name, line.RunningBalance, 1, line.NumberText == " " ? 0 : line.Position);
+        };
+        const RollUpResult r = RollUpClass(bk_, first, last, setup, progress_);
+        LineCount(cls) = static_cast<std::int16_t>(r.LineCount);
+        return {r.ClassDebitTotal, r.ClassCreditTotal};
+    }
+
+    // The start-capital account over all its entries, whatever their date.
+    Currency CapitalBalance() {
+        if (bk_.CapitalAccount == 0) return {};
+        const AccountBlock block = AccountEntries(bk_, bk_.CapitalAccount);
+        Currency balance;
+        if (block.NotFound) return balance;
+        for (std::int32_t e = block.BlockFirst; e <= block.BlockLast; ++e)
+            balance += ReadEntryAmount(session_, bk_.PostingIndex[static_cast<std::size_t>(e)].IndexRecord).CurrentAmount;
+        return balance;
+    }
+
+    std::string NumberText(int position) const {
+        if (position < 1 || position > bk_.AccountCount) return "";
+        const std::int32_t n = bk_.Accounts[static_cast<std::size_t>(position)].AccountNumber;
+        return n != 0 ? std::to_string(n) : "";
+    }
+
+    std::string Amount(Currency c) const { return FormatAmount(Abs(c), session_.Numbers); }
+
+    // A line goes to the debit column when sign x amount is positive, to
+    // the credit column when negative; a line of 0 is left out.
+    void WriteLine(const std::string& number, const std::string& name, Currency amount, int sign, int position) {
+        if (amount.IsZero()) return;
+        const Currency sided = sign < 0 ? -amount : amount;
+        BalanceRow row;
+        row.Kind = BalanceRowKind::Line;
+        row.Position = position;
+        row.Cells[1] = number;
+        row.Cells[2] = name;
+        row.Cells[sided > Currency() ? 3 : 4] = Amount(amount);
+        out_.Rows.push_back(std::move(row));
+        if (spacer_.LineListed()) Empty();
+    }
+
+    void Underline(char c) {
+        BalanceRow row;
+        row.Kind = BalanceRowKind::Underline;
+        row.Cells[3] = row.Cells[4] = std::string(20, c);
+        out_.Rows.push_back(std::move(row));
+    }
+
+    void Total(const Sums& sums) {
+        BalanceRow row;
+        row.Kind = BalanceRowKind::Total;
+        row.Cells[2] = std::string(35, ' ') + "Total";
+        if (!sums.Debit.IsZero()) row.Cells[3] = Amount(sums.Debit);
+        if (!sums.Credit.IsZero()) row.Cells[4] = Amount(sums.Credit);
+        out_.Rows.push_back(std::move(row));
+    }
+
+    void Empty() { out_.Rows.push_back(BalanceRow{}); }
+
+    Session& session_;
+    Bookkeeping& bk_;
+    const BalanceSelection& sel_;
+    BalanceSheet& out_;
+    UiLanguage lang_;
+    FifthLineSpacer spacer_;
+    long progress_ = 0;
+};
+
+} // namespace
+
+std::string BalanceRow::Text() const { return TabJoined(std::vector<std::string>(Cells.begin(), Cells.end())); }
+
+BalanceCells BalanceHeader(UiLanguage lang) {
+    BalanceCells cells;
+    for (int c = 0; c < kBalanceColumns; ++c) cells[static_cast<std::size_t>(c)] = Pick(lang, kHeader[c]);
+    return cells;
+}
+
+bool LevelSelectable(const Bookkeeping& bk, int level) {
+    if (level == 4) return true;
+    return level >= 1 && level <= 3 && bk.LevelExcluded[static_cast<std::size_t>(level)] != -1;
+}
+
+bool SummarizeSelectable(const Bookkeeping& bk) { return !(bk.NoDebtors == 1 && bk.NoCreditors == 1); }
+
+std::string DefaultKeyDate(const Bookkeeping& bk, const DateSettings& ds, const std::string& KeyDateInput) {
+    const std::string latest = LatestPostingDate(bk, ds);
+    return KeyDateInput.empty() || latest > KeyDateInput ? latest : KeyDateInput;
+}
+
+BalanceSelection PrepareBalanceSheet(Session& session, const Bookkeeping& bk, const BalanceRequest& request) {
+    BalanceSelection sel;
+    sel.DetailLevel = request.DetailLevel;
+    sel.SummarizeDebtorsCreditors = request.DetailLevel == 4 ? request.SummarizeDebtorsCreditors : 0;
+    const std::string typed = request.KeyDateInput.empty() ? DefaultKeyDate(bk, session.Dates, "") : request.KeyDateInput;
+    const DateCheck check{session.Dates, PeriodMonthsOf(bk), session.Language, session.prompter};
+    const ShortDate key = ParseShortDate(typed, false, check);
+    if (key.ErrorField != 0) {
+        sel.ErrorField = 1;
+        return sel;
+    }
+    sel.KeyDayRel = DayCodeToRelative(bk, key.DayCode);
+    const std::string& year = key.Month < bk.PeriodStartMonth ? bk.PeriodEndYearText : bk.PeriodStartYearText;
+    sel.KeyDateText = FormatFullDate(key.Day, key.Month, year, session.Dates);
+    // Only the German caption names the bookkeeping.
+    sel.Caption = (session.Language == UiLanguage::German ? Upper(bk.BookkeepingName) : std::string()) +
+                  session.Text(kCaptionBalance) + sel.KeyDateText + session.Text(kCaptionIncome) +
+                  bk.PeriodStartText + "-" + sel.KeyDateText;
+    return sel;
+}
+
+BalanceSheet BuildBalanceSheet(Session& session, Bookkeeping& bk, const BalanceSelection& selection) {
+    BalanceSheet sheet;
+    sheet.Header = BalanceHeader(session.Language);
+    EnsureAccountOrder(session, bk, bk.PostingsDirty);
+    session.status.ShowProgress(session.Text(kPreparing));
+    BalanceBuilder(session, bk, selection, sheet).Build();
+    session.status.FinishProgress();
+    session.status.HideProgress();
+    const auto& cb = bk.ClassBounds;
+    if (sheet.IncomeResult != sheet.BalanceSheetResult && cb[1] != 0 && cb[3] != 0 && cb[5] != 0 && cb[7] != 0) {
+        sheet.Mismatch = true;
+        session.prompter.Show({session.Text(kMismatch), session.Text(kMismatchTitle), MessageIcon::Exclamation,
+                               MessageButtons::Ok});
+    }
+    return sheet;
+}
+
+} // namespace velmora

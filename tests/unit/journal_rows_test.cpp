@@ -1,0 +1,165 @@
+// The journal in its three orders and their ranges, against golden files,
+// over a period from July to June; velmora-cli printing the same rows; and
+// the range search staying right when the posting form changes the index
+// while the journal is open.
+#include "cli/cli.h"
+#include "evaluations/journal.h"
+#include "model/windows1252.h"
+#include "posting/posting_store.h"
+#include "shell/open_bookkeeping.h"
+#include "support/scoped_environment.h"
+#include "support/sheet_books.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace velmora {
+namespace {
+
+struct JournalCase {
+    const char* Name;
+    const char* JournalSort;
+    const char* From;
+    const char* To;
+};
+
+const JournalCase kCases[] = {
+    {"by number, defaults", "NACHNR", "", ""},
+    {"by number, 0 and beyond the count", "NACHNR", "0", "99"},
+    {"by number, a range over a deleted posting", "NACHNR", "7", "12"},
+    {"by date, defaults", "NACHDATNR", "", ""},
+    {"by date over the turn of the year", "NACHDATNR", "20.12", "5.1"},
+    {"by date, one day", "NACHDATNR", "1.7", "1.7"},
+    {"by account, defaults", "NACHKTODATNR", "", ""},
+    {"by account, assets to debtor", "NACHKTODATNR", "1000", "1100"},
+    {"by account, capital alone", "NACHKTODATNR", "2800", "2800"},
+    {"by account, to before from", "NACHKTODATNR", "3000", "1000"},
+};
+
+std::string JournalText(test::SheetDesk& d, JournalMarks& marks, const JournalRequest& request) {
+    const JournalSelection sel = PrepareJournal(d.s.session, d.bk, marks, request);
+    EXPECT_EQ(sel.Focus, JournalField::None) << request.JournalSort;
+    const Journal journal = BuildJournal(d.s.session, d.bk, sel);
+    std::string text = sel.Caption + "\n" + JournalRow{JournalRowKind::Line, journal.Header, 0}.Text() + "\n";
+    for (const JournalRow& row : journal.Rows) text += row.Text() + "\n";
+    return text;
+}
+
+class JournalRowsGolden : public ::testing::TestWithParam<UiLanguage> {};
+
+TEST_P(JournalRowsGolden, EveryOrderAndRange) {
+    test::SheetDesk d(GetParam());
+    JournalMarks marks;
+    marks.Load(d.bk);
+    std::string all;
+    for (const JournalCase& c : kCases)
+        all += std::string("== ") + c.Name + "\n" + JournalText(d, marks, {c.JournalSort, c.From, c.To});
+    EXPECT_TRUE(d.s.prompter.shown.empty()) << d.s.prompter.Last().text;
+    const std::string file = GetParam() == UiLanguage::German ? "journal_rows_de.txt" : "journal_rows_fr.txt";
+    EXPECT_TRUE(test::MatchesGolden(file, all)) << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, JournalRowsGolden, ::testing::Values(UiLanguage::German, UiLanguage::French),
+                         [](const ::testing::TestParamInfo<UiLanguage>& info) {
+                             return info.param == UiLanguage::German ? "German" : "French";
+                         });
+
+// Both lines of a posting of 0 name the same debit and credit account.
+TEST(JournalRows, APostingOfZeroTakesItsSidesFromTheEntries) {
+    test::SheetDesk d;
+    JournalMarks marks;
+    const JournalSelection sel = PrepareJournal(d.s.session, d.bk, marks, {"NACHKTODATNR", "1100", "3000"});
+    const Journal journal = BuildJournal(d.s.session, d.bk, sel);
+    int seen = 0;
+    for (const JournalRow& row : journal.Rows) {
+        if (row.RecordNumber != 13) continue;
+        ++seen;
+        EXPECT_EQ(row.Cells[3], "1100");
+        EXPECT_EQ(row.Cells[4], "3000");
+        EXPECT_EQ(row.Cells[5], "0.00");
+    }
+    EXPECT_EQ(seen, 2);
+}
+
+TEST(JournalRows, UnknownAndEmptyAccountsKeepTheFocusInTheirField) {
+    test::SheetDesk d;
+    JournalMarks marks;
+    EXPECT_EQ(PrepareJournal(d.s.session, d.bk, marks, {"NACHKTODATNR", "9999", "1000"}).Focus, JournalField::From);
+    EXPECT_EQ(PrepareJournal(d.s.session, d.bk, marks, {"NACHKTODATNR", "1000", "2"}).Focus, JournalField::To);
+    EXPECT_EQ(PrepareJournal(d.s.session, d.bk, marks, {"NACHDATNR", "1.7", "32.7"}).Focus, JournalField::To);
+}
+
+// Stored or changed through the posting form while the journal is open,
+// a posting is still found by the next range search of the same order.
+TEST(JournalRows, PostingsChangedWhileOpenAreNotDropped) {
+    test::SheetDesk d;
+    JournalMarks marks;
+    marks.Load(d.bk);
+    const auto dated = [&](const char* from, const char* to) {
+        const JournalSelection sel = PrepareJournal(d.s.session, d.bk, marks, {"NACHDATNR", from, to});
+        return BuildJournal(d.s.session, d.bk, sel).Rows;
+    };
+    const auto holds = [](const std::vector<JournalRow>& rows, std::int32_t number) {
+        for (const JournalRow& row : rows)
+            if (row.RecordNumber == number) return true;
+        return false;
+    };
+    ASSERT_FALSE(dated("1.8", "31.8").empty());
+    const StoreOutcome stored =
+        StorePosting(d.s.session, d.bk, d.views, {"2.8", "10", "1000", "3000", "Nachtrag", "", ""});
+    ASSERT_EQ(stored.ErrorField, 0);
+    EXPECT_TRUE(holds(dated("1.8", "31.8"), stored.CurrentNumber));
+    ASSERT_EQ(ChangePosting(d.s.session, d.bk, d.views, stored.CurrentNumber,
+                            {"3.9", "10", "1000", "3000", "Nachtrag", "", ""})
+                  .ErrorField,
+              0);
+    EXPECT_FALSE(holds(dated("1.8", "31.8"), stored.CurrentNumber));
+    EXPECT_TRUE(holds(dated("1.9", "30.9"), stored.CurrentNumber));
+    // The account views sort again.
+    EXPECT_EQ(d.bk.PostingsDirty, 1);
+}
+
+TEST(JournalRows, ARowReadAgainShowsTheChangedPosting) {
+    test::SheetDesk d;
+    ASSERT_EQ(ChangePosting(d.s.session, d.bk, d.views, 5, {"7.8", "-40", "1000", "3000", "Storno", "", ""}).ErrorField,
+              0);
+    const JournalRow row = JournalLineOf(d.s.session, d.bk, 5);
+    EXPECT_EQ(row.Text(), "7.8\tStorno\t\t3000\t1000\t40.00\t5");
+}
+
+class JournalCli : public ::testing::Test {
+protected:
+    void SetUp() override {
+        env.Set("VELMORA_CONFIG_DIR", (desk.s.dir / "config").string());
+        JournalMarks marks;
+        expected = JournalText(desk, marks, {"NACHDATNR", "20.12", "5.1"});
+        CloseBookkeeping(desk.s.session, desk.bk);
+    }
+    int Run(std::vector<std::string> args) {
+        out.str("");
+        err.str("");
+        args.insert(args.begin(), {"--dir", desk.s.dir.path().string(), "--date-format", "dd.MM.yy", "--decimal", ".",
+                                   "--thousands", ","});
+        return cli::RunCli(args, out, err);
+    }
+    test::ScopedEnvironment env;
+    test::SheetDesk desk;
+    std::string expected;
+    std::ostringstream out, err;
+};
+
+TEST_F(JournalCli, PrintsTheRowsTheWindowShows) {
+    ASSERT_EQ(Run({"view", "journal", "DEMO", "--by-date", "--from", "20.12", "--to", "5.1"}), 0) << err.str();
+    EXPECT_EQ(out.str(), Utf8From1252(expected));
+}
+
+TEST_F(JournalCli, RefusesWhatTheWindowRefuses) {
+    EXPECT_EQ(Run({"view", "journal", "DEMO", "--by-account", "--from", "9999", "--to", "1000"}), cli::kRefused);
+    EXPECT_EQ(Run({"view", "journal", "DEMO", "--by-date", "--by-number"}), cli::kUsage);
+    EXPECT_EQ(Run({"view", "journal", "DEMO", "--by-date", "--from", "1.7"}), cli::kUsage);
+    EXPECT_EQ(out.str(), "");
+}
+
+} // namespace
+} // namespace velmora
