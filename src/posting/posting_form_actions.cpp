@@ -1,0 +1,306 @@
+// The posting form's buttons and hot keys: storing, the list, split
+// postings and sub-postings.
+#include "model/number_format.h"
+#include "model/posting_index.h"
+#include "model/transaction_file.h"
+#include "posting/posting_form_controller.h"
+#include "posting/sub_posting.h"
+
+#include <cstdlib>
+
+namespace velmora {
+namespace {
+
+bool ReturnsToCaller(const std::string& caller) {
+    return caller == "Kontoblatt" || caller == "BuchSuchForm" || caller == "Journal" || caller == "UstVorShoForm";
+}
+
+// A discount sub-posting may carry a tax sub-posting of its own.
+bool IsDiscountType(int standardType) { return standardType >= 4 && standardType <= 7; }
+
+} // namespace
+
+PostingFormStep PostingFormController::Verbuchen() {
+    if (CheckPostingCapacity(session_, bk_, 0) != 0) return {};
+    PostingEntry entry = EntryFromFields();
+    if (splitMode_) splitDate_ = fields_.Datum;
+    const PostingCheck check = ValidatePosting(session_, bk_, entry, 0, 0);
+    if (check.ErrorField != 0) return FocusAfterRefusal(check.ErrorField, check.AccountMissing);
+
+    if (!splitMode_) {
+        buttons_.StartSaBu = bk_.InterimAccount > 0;
+        splitLabels_ = false;
+        fields_.Label11.clear();
+    }
+    const StoreOutcome stored = editMode_ ? ChangePosting(session_, bk_, views_, currentNumber_, entry)
+                                          : StorePosting(session_, bk_, views_, entry);
+    EndAction();
+    if (stored.ErrorField != 0) return {};
+    if (!editMode_) main_ = stored.Main;
+    if (splitMode_) RecordSplitPart(stored.CurrentNumber);
+    currentFlagB_.clear();
+
+    if (editOneAndReturn_ && ReturnsToCaller(caller_)) {
+        LeaveEdit();
+        editOneAndReturn_ = false;
+        currentFlagA_.clear();
+        listVisible_ = true;
+        return {PostingField::None, false, true};
+    }
+    editFromList_ = false;
+    AddToList(stored.CurrentNumber, editMode_);
+    // The next posting starts on the same day.
+    carriedDate_ = fields_.Datum;
+    ClearForNextPosting();
+    if (!editMode_ && !copyMode_) GenerateAndStoreLinked();
+    LeaveEdit();
+    // A copy is one posting: what follows is new again.
+    copyMode_ = false;
+    PostingFormStep step{PostingField::Datum};
+    if (splitMode_) {
+        fields_.Datum = splitDate_;
+        fields_.Kto = AccountNumberAt(bk_, bk_.InterimAccount);
+        ShowAccount(PostingField::Kto);
+        fields_.Label11 = FormatAmount(SplitTotal(), session_.Numbers);
+        step.Focus = PostingField::Betrag;
+    }
+    return step;
+}
+
+// The tax sub-posting of a counter-account linked to a definition,
+// stored right after its main posting.
+PostingFormStep PostingFormController::GenerateAndStoreLinked() {
+    const int definition = FindLinkedDefinition(bk_, main_);
+    if (definition == 0) return {PostingField::Datum};
+    const SubPosting sub = GenerateSubPosting(session_, bk_, definition, main_);
+    if (sub.ErrorField != 0) return {PostingField::Datum};
+    ShowEntry(sub.Entry);
+    subPostingPending_ = true;
+    return StorePendingSubPosting(bk_.Standards[static_cast<std::size_t>(definition)].StandardType);
+}
+
+PostingFormStep PostingFormController::StorePendingSubPosting(int definitionType) {
+    if (!subPostingPending_) return {};
+    subPostingPending_ = false;
+    currentFlagA_.clear();
+    const PostingEntry entry = EntryFromFields();
+    // Only a sub-posting replaces the sub-posting being edited; with a main
+    // posting in the fields, the new sub-posting is a posting of its own.
+    const bool change = editMode_ && editedFlagB_ == "D";
+    const StoreOutcome stored = change ? ChangePosting(session_, bk_, views_, currentNumber_, entry)
+                                       : StorePosting(session_, bk_, views_, entry);
+    EndAction();
+    currentFlagB_.clear();
+    if (stored.ErrorField == 0) {
+        if (!change) main_ = stored.Main;
+        if (change && listRow_ == 0) listRow_ = 1;
+        AddToList(stored.CurrentNumber, change);
+    }
+    ClearForNextPosting();
+    PostingFormStep step{PostingField::Datum};
+    if (editOneAndReturn_ && ReturnsToCaller(caller_)) {
+        editOneAndReturn_ = false;
+        LeaveEdit();
+        currentFlagA_.clear();
+        listVisible_ = true;
+        step.Hide = true;
+        return step;
+    }
+    LeaveEdit();
+    // The tax on a cash discount, when the discount's account is linked.
+    if (stored.ErrorField == 0 && !change && IsDiscountType(definitionType)) return GenerateAndStoreLinked();
+    return step;
+}
+
+PostingListRow PostingFormController::RowOf(std::int32_t number) const {
+    PostingListRow row;
+    row.Number = number;
+    const ReadPosting stored = ReadTransaction(session_, bk_, number);
+    if (!stored.ok) return row;
+    const TransactionRecord& t = stored.CurrentTransaction;
+    const MonthDay date = DecodeDayCode(t.DayCode);
+    row.Datum = FormatShortDate(date.Day, date.Month, session_.Dates);
+    row.Betrag = FormatAmount(t.Amount, session_.Numbers);
+    row.Kto = AccountNumberAt(bk_, t.Account);
+    row.Gkto = AccountNumberAt(bk_, t.CounterAccount);
+    row.Buchungstext = stored.PostingText;
+    row.FlagA = stored.CurrentFlagA;
+    return row;
+}
+
+// The list shows the posting as the books hold it, in normal form.
+void PostingFormController::AddToList(std::int32_t number, bool replace) {
+    if (replace && listRow_ >= 1 && listRow_ <= static_cast<int>(rows_.size())) {
+        rows_[static_cast<std::size_t>(listRow_ - 1)] = RowOf(number);
+        SelectRow(listRow_);
+        return;
+    }
+    listRow_ = ++usedRows_;
+    if (listRow_ > static_cast<int>(rows_.size())) rows_.emplace_back();
+    rows_[static_cast<std::size_t>(listRow_ - 1)] = RowOf(number);
+}
+
+void PostingFormController::SelectRow(int row) {
+    if (row < 1 || row > static_cast<int>(rows_.size())) return;
+    listRow_ = row;
+    const bool posting = rows_[static_cast<std::size_t>(row - 1)].HasDate();
+    buttons_.StandardButton = buttons_.Memo = !posting;
+    // Books kept by strict rules are never changed after the fact.
+    const bool changeable = posting && bk_.StrictMode == 0;
+    buttons_.Aendern = buttons_.Loeschen = changeable;
+    buttons_.Kopieren = posting;
+}
+
+void PostingFormController::NewPostingButtons() {
+    buttons_.StartSaBu = false;
+    buttons_.Aendern = buttons_.Kopieren = buttons_.Loeschen = false;
+    buttons_.StandardButton = buttons_.Memo = true;
+}
+
+PostingFormStep PostingFormController::Aendern() {
+    if (listRow_ < 1 || !rows_[static_cast<std::size_t>(listRow_ - 1)].HasDate() || bk_.StrictMode != 0) return {};
+    editMode_ = true;
+    editFromList_ = true;
+    copyMode_ = false;
+    if (!LoadPosting(rows_[static_cast<std::size_t>(listRow_ - 1)].Number)) {
+        LeaveEdit();
+        return {};
+    }
+    FindMainPosting(bk_, fields_.Buchungstext, main_);
+    NewPostingButtons();
+    return {PostingField::Datum};
+}
+
+PostingFormStep PostingFormController::Kopieren() {
+    if (listRow_ < 1 || !rows_[static_cast<std::size_t>(listRow_ - 1)].HasDate()) return {};
+    const PostingListRow& row = rows_[static_cast<std::size_t>(listRow_ - 1)];
+    if (IsSubPostingText(row.Buchungstext)) {
+        ShowError(session_.prompter, session_.Language, kCopyNotMainPosting);
+        buttons_.Kopieren = false;
+        return {};
+    }
+    LeaveEdit();
+    if (!LoadPosting(row.Number)) return {};
+    NewPostingButtons();
+    return {PostingField::Datum};
+}
+
+PostingFormStep PostingFormController::Loeschen() {
+    if (listRow_ < 1 || bk_.StrictMode != 0) return {};
+    PostingListRow& row = rows_[static_cast<std::size_t>(listRow_ - 1)];
+    if (row.Number == 0) return {};
+    // The posting is shown while the user is asked; the main posting of
+    // the next hot key stays what it was.
+    const MainPosting main = main_;
+    editMode_ = true;
+    if (row.HasDate() && FindEntryOfRecord(bk_, row.Number) != 0) LoadPosting(row.Number);
+    main_ = main;
+    const StoreOutcome deleted = DeletePosting(session_, bk_, views_, row.Number);
+    EndAction();
+    if (deleted.ErrorField == 0) row = PostingListRow{{}, {}, {}, {}, {}, {}, row.Number};
+    LeaveEdit();
+    ClearForNextPosting();
+    buttons_.Aendern = buttons_.Kopieren = buttons_.Loeschen = false;
+    return {PostingField::Datum};
+}
+
+PostingFormStep PostingFormController::StartSaBu() {
+    if (bk_.InterimAccount <= 0) return {};
+    splitMode_ = true;
+    split_.clear();
+    fields_.Kto = AccountNumberAt(bk_, bk_.InterimAccount);
+    ShowAccount(PostingField::Kto);
+    fields_.Betrag.clear();
+    fields_.Gkto.clear();
+    ShowAccount(PostingField::Gkto);
+    buttons_.EndSaBu = true;
+    buttons_.StartSaBu = false;
+    splitLabels_ = true;
+    fields_.Label11 = FormatAmount(Currency(), session_.Numbers);
+    return {PostingField::Datum};
+}
+
+// Each posting of the split: its amount as it reaches the interim account.
+void PostingFormController::RecordSplitPart(std::int32_t number) {
+    const std::int32_t entry = FindEntryOfRecord(bk_, number);
+    if (entry == 0) return;
+    const IndexEntry& e = bk_.PostingIndex[static_cast<std::size_t>(entry)];
+    const ReadPosting stored = ReadTransaction(session_, bk_, number);
+    if (!stored.ok) return;
+    Currency amount;
+    if (std::abs(e.IndexAccount) == bk_.InterimAccount) amount = stored.CurrentTransaction.Amount;
+    else if (std::abs(e.IndexCounterAccount) == bk_.InterimAccount) amount = -stored.CurrentTransaction.Amount;
+    for (SplitPart& part : split_) {
+        if (part.Number == number) {
+            part.Amount = amount;
+            return;
+        }
+    }
+    split_.push_back({number, amount});
+}
+
+PostingFormStep PostingFormController::EndSaBu() {
+    if (!splitMode_) return {};
+    fields_.Datum = splitDate_;
+    fields_.Kto.clear();
+    ShowAccount(PostingField::Kto);
+    fields_.Gkto = AccountNumberAt(bk_, bk_.InterimAccount);
+    ShowAccount(PostingField::Gkto);
+    fields_.Betrag = EditableAmount(SplitTotal());
+    splitMode_ = false;
+    buttons_.EndSaBu = false;
+    buttons_.StartSaBu = true;
+    return {PostingField::Kto};
+}
+
+PostingFormStep PostingFormController::HotKey(char letter) {
+    if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+    if (letter < 'A' || letter > 'Z') return {};
+    int definition = 0;
+    for (int i = 1; i <= kMaxStandardPostings && definition == 0; ++i)
+        if (bk_.Standards[static_cast<std::size_t>(i)].StandardHotKey == letter) definition = i;
+    if (definition == 0) return {};
+    const StandardDefinition& def = bk_.Standards[static_cast<std::size_t>(definition)];
+
+    if (def.StandardPosting[2].find('%') == std::string::npos) {
+        // A standard posting fills only the fields it defines.
+        std::string* const targets[] = {&fields_.Datum, &fields_.Betrag, &fields_.Kto, &fields_.Gkto,
+                                        &fields_.Buchungstext};
+        for (std::size_t c = 0; c < 5; ++c)
+            if (!def.StandardPosting[c + 1].empty()) *targets[c] = def.StandardPosting[c + 1];
+        ShowAccount(PostingField::Kto);
+        ShowAccount(PostingField::Gkto);
+        if (editMode_) {
+            // Called into an edit, the standard posting is a new posting.
+            LeaveEdit();
+            currentFlagA_.clear();
+            currentFlagB_.clear();
+            currentNumber_ = bk_.TransactionCount + 1;
+            fields_.Nummer = std::to_string(currentNumber_);
+        }
+        return {PostingField::Betrag};
+    }
+    const SubPosting sub = GenerateSubPosting(session_, bk_, definition, main_);
+    if (sub.ErrorField != 0) return {};
+    ShowEntry(sub.Entry);
+    subPostingPending_ = true;
+    return StorePendingSubPosting(def.StandardType);
+}
+
+PostingFormStep PostingFormController::Abbrechen() {
+    buttons_.Kontenliste = true;
+    buttons_.StartSaBu = bk_.InterimAccount > 0;
+    buttons_.EndSaBu = false;
+    splitMode_ = false;
+    LeaveEdit();
+    copyMode_ = false;
+    editOneAndReturn_ = false;
+    returnFocus_ = false;
+    currentFlagB_.clear();
+    listVisible_ = true;
+    PostingFormStep step;
+    step.Hide = true;
+    return step;
+}
+
+} // namespace velmora

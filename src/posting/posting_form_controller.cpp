@@ -1,0 +1,295 @@
+#include "posting/posting_form_controller.h"
+#include "model/number_format.h"
+#include "model/posting_index.h"
+#include "model/transaction_file.h"
+#include "posting/sub_posting.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+
+namespace velmora {
+namespace {
+
+constexpr Text3 kOpenAccount{"Wollen Sie das Konto (K1) jetzt er\xF6" "ffnen?",
+                             "Do you want to establish the account (K1) now?",
+                             "Voulez vous \xE9tablir le compte (C1) maintenant?"};
+constexpr Text3 kOpenCounterAccount{"Wollen Sie das Gegenkonto (K2) jetzt er\xF6" "ffnen?",
+                                    "Do you want to establish the contra-account (K2) now?",
+                                    "Voulez vous \xE9tablir le compte (C2) maintenant?"};
+// A posting listed here may have been deleted from another window since.
+constexpr Text3 kAlreadyDeleted{"Buchung schon gel\xF6scht!", "Transaction already deleted!",
+                                "Transaction d\xE9j\xE0 effac\xE9" "e!"};
+constexpr Text3 kDayLetters{"TT", "DD", "JJ"};
+
+} // namespace
+
+std::string EditableAmount(Currency amount) {
+    std::string text = PlainAmountText(amount);
+    const std::size_t point = text.find('.');
+    if (point == std::string::npos) return text + ".00";
+    if (text.size() - point == 2) text += '0';
+    return text;
+}
+
+namespace {
+
+std::string FlagOf(const std::string& stored) { return stored == "D" || stored == "M" || stored == "O" ? stored : ""; }
+
+} // namespace
+
+bool IsSubPostingText(const std::string& text) {
+    for (const char* marker : {"zu Nr.", "ref. #", "r\xE9" "f. #"})
+        if (text.find(marker) != std::string::npos) return true;
+    return false;
+}
+
+std::string AccountNumberAt(const Bookkeeping& bk, int position) {
+    const int p = std::abs(position);
+    return p >= 1 && p <= kMaxAccounts ? std::to_string(bk.Accounts[static_cast<std::size_t>(p)].AccountNumber) : "";
+}
+
+MonthDay SystemToday() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_mon + 1, local.tm_mday};
+}
+
+void ChooseOvertypeMode(Bookkeeping& bk, int overtype) {
+    if (bk.OvertypeMode == overtype) return;
+    bk.OvertypeMode = static_cast<std::int16_t>(overtype);
+    bk.StructureDirty = 1;
+}
+
+void ChooseTextOptional(Bookkeeping& bk, int optional) {
+    if (bk.TextOptional == optional) return;
+    bk.TextOptional = static_cast<std::int16_t>(optional);
+    bk.StructureDirty = 1;
+}
+
+PostingFormController::PostingFormController(Session& session, Bookkeeping& bk, StaleViews& views, TodaySource today)
+    : session_(session), bk_(bk), views_(views), today_(std::move(today)), rows_(6) {}
+
+PostingFormCaption PostingFormController::Caption() const {
+    if (editMode_) return PostingFormCaption::Edit;
+    return copyMode_ ? PostingFormCaption::Copy : PostingFormCaption::NewPosting;
+}
+
+std::string PostingFormController::DateFormatLabel() const {
+    const std::string& sep = session_.Dates.DateSeparator;
+    const std::string day = Pick(session_.Language, kDayLetters);
+    if (session_.Dates.DateOrder == "DMY") return "[" + day + sep + "MM]:";
+    return "[MM" + sep + day + "]:";
+}
+
+Currency PostingFormController::SplitTotal() const {
+    Currency total;
+    for (const SplitPart& part : split_) total += part.Amount;
+    return total;
+}
+
+PostingFormStep PostingFormController::Open(const PostingFormRequest& request) {
+    caller_ = request.PostingCaller;
+    views_.Origin.PostingCaller = caller_;
+    fields_ = {};
+    currentFlagA_.clear();
+    currentFlagB_.clear();
+    splitMode_ = false;
+    editMode_ = request.Use == PostingFormUse::EditOne;
+    editOneAndReturn_ = editMode_;
+    copyMode_ = request.Use == PostingFormUse::CopyOne;
+    editFromList_ = false;
+    returnFocus_ = false;
+    subPostingPending_ = false;
+    currentNumber_ = request.CurrentNumber;
+    buttons_.StartSaBu = bk_.InterimAccount > 0;
+    buttons_.EndSaBu = false;
+    overtype_ = bk_.OvertypeMode != 0;
+    return Activate();
+}
+
+PostingFormStep PostingFormController::Activate() {
+    if (returnFocus_) {
+        returnFocus_ = false;
+        PostingField f = lastField_ == PostingField::None ? PostingField::Datum : lastField_;
+        if (f == PostingField::Buchungstext && !TextEnabled()) f = PostingField::Datum;
+        return {f};
+    }
+    fields_.Label8.clear();
+    fields_.Label9.clear();
+    fields_.SaldoK1.clear();
+    fields_.SaldoK2.clear();
+    listVisible_ = !(editMode_ && !editFromList_);
+    buttons_.Kontenliste = false;
+    splitLabels_ = false;
+    main_ = {};
+    if (editMode_ || copyMode_) {
+        buttons_.StartSaBu = false;
+        if (!LoadPosting(currentNumber_)) {
+            LeaveEdit();
+            copyMode_ = false;
+            editOneAndReturn_ = false;
+            listVisible_ = true;
+        } else if (copyMode_ && IsSubPostingText(fields_.Buchungstext)) {
+            ShowError(session_.prompter, session_.Language, kCopyNotMainPosting);
+            copyMode_ = false;
+            ClearForNextPosting();
+        }
+    }
+    if (!editMode_) {
+        currentNumber_ = bk_.TransactionCount + 1;
+        currentFlagA_.clear();
+        currentFlagB_.clear();
+    } else {
+        FindMainPosting(bk_, fields_.Buchungstext, main_);
+    }
+    fields_.Nummer = std::to_string(currentNumber_);
+    SelectRow(listRow_);
+    // The list's commands wait until the posting handed over is done.
+    if (editMode_ || copyMode_) buttons_.Aendern = buttons_.Kopieren = buttons_.Loeschen = false;
+    buttons_.StandardButton = buttons_.Memo = true;
+    return {PostingField::Datum};
+}
+
+// The stored record, not the list's text, so that an edit starts from
+// what the books hold: date, amount, both accounts and the flags.
+bool PostingFormController::LoadPosting(std::int32_t number) {
+    const std::int32_t entry = number > 0 ? FindEntryOfRecord(bk_, number) : 0;
+    if (entry == 0) {
+        ShowError(session_.prompter, session_.Language, kAlreadyDeleted);
+        return false;
+    }
+    const ReadPosting stored = ReadTransaction(session_, bk_, number);
+    if (!stored.ok) {
+        ReportTransactionReadFailure(session_);
+        return false;
+    }
+    const MonthDay date = DecodeDayCode(stored.CurrentTransaction.DayCode);
+    fields_.Datum = FormatShortDate(date.Day, date.Month, session_.Dates);
+    fields_.Betrag = EditableAmount(stored.CurrentTransaction.Amount);
+    fields_.Kto = AccountNumberAt(bk_, stored.CurrentTransaction.Account);
+    fields_.Gkto = AccountNumberAt(bk_, stored.CurrentTransaction.CounterAccount);
+    fields_.Buchungstext = stored.PostingText;
+    ShowAccount(PostingField::Kto);
+    ShowAccount(PostingField::Gkto);
+    main_ = {entry, number};
+    if (editMode_) {
+        currentNumber_ = number;
+        currentFlagA_ = FlagOf(stored.CurrentFlagA);
+        currentFlagB_ = FlagOf(stored.CurrentFlagB);
+    } else {
+        currentNumber_ = bk_.TransactionCount + 1;
+        currentFlagA_.clear();
+        currentFlagB_.clear();
+    }
+    editedFlagB_ = editMode_ ? currentFlagB_ : "";
+    fields_.Nummer = std::to_string(currentNumber_);
+    return true;
+}
+
+PostingEntry PostingFormController::EntryFromFields() const {
+    PostingEntry e;
+    e.PostingDateText = fields_.Datum;
+    e.PostingAmountText = fields_.Betrag;
+    e.PostingAccountText = fields_.Kto;
+    e.PostingCounterText = fields_.Gkto;
+    e.PostingText = fields_.Buchungstext;
+    e.CurrentFlagA = currentFlagA_;
+    e.CurrentFlagB = currentFlagB_;
+    return e;
+}
+
+void PostingFormController::ShowEntry(const PostingEntry& e) {
+    fields_.Datum = e.PostingDateText;
+    fields_.Betrag = e.PostingAmountText;
+    fields_.Kto = e.PostingAccountText;
+    fields_.Gkto = e.PostingCounterText;
+    fields_.Buchungstext = e.PostingText;
+    currentFlagB_ = e.CurrentFlagB;
+    ShowAccount(PostingField::Kto);
+    ShowAccount(PostingField::Gkto);
+}
+
+void PostingFormController::ShowAccount(PostingField field) {
+    const bool counter = field == PostingField::Gkto;
+    const int position = AccountPositionOf(bk_, counter ? fields_.Gkto : fields_.Kto);
+    std::string& name = counter ? fields_.Label9 : fields_.Label8;
+    std::string& balance = counter ? fields_.SaldoK2 : fields_.SaldoK1;
+    if (position == 0) {
+        name.clear();
+        balance.clear();
+        return;
+    }
+    const AccountRow& row = bk_.Accounts[static_cast<std::size_t>(position)];
+    name = row.AccountName;
+    balance = FormatAmount(row.AccountBalance, session_.Numbers);
+}
+
+PostingFormStep PostingFormController::DateFocused() {
+    buttons_.StandardButton = buttons_.Memo = true;
+    buttons_.Kontenliste = false;
+    // A sub-posting handed over by another window is stored as soon as
+    // the form has control again; a hot key stores its own at once.
+    if (subPostingPending_) return StorePendingSubPosting(0);
+    return {};
+}
+
+void PostingFormController::FillEmptyDate() {
+    if (fields_.Datum.find_first_not_of(' ') != std::string::npos) return;
+    const MonthDay today = today_();
+    fields_.Datum = FormatShortDate(today.Day, today.Month, session_.Dates);
+}
+
+void PostingFormController::AccountFocused(PostingField field) {
+    accountListTarget_ = field == PostingField::Gkto ? "GKto" : "Kto";
+    buttons_.Kontenliste = true;
+}
+
+void PostingFormController::OtherFieldFocused() { buttons_.Kontenliste = false; }
+
+void PostingFormController::AccountEntered(PostingField field) { ShowAccount(field); }
+
+void PostingFormController::ClearForNextPosting() {
+    currentFlagA_.clear();
+    currentFlagB_.clear();
+    fields_.Betrag.clear();
+    fields_.Kto.clear();
+    fields_.Gkto.clear();
+    fields_.Buchungstext.clear();
+    fields_.Datum = carriedDate_;
+    fields_.Label8.clear();
+    fields_.Label9.clear();
+    fields_.SaldoK1.clear();
+    fields_.SaldoK2.clear();
+    currentNumber_ = bk_.TransactionCount + 1;
+    fields_.Nummer = std::to_string(currentNumber_);
+}
+
+void PostingFormController::LeaveEdit() {
+    editMode_ = false;
+    editFromList_ = false;
+    editedFlagB_.clear();
+}
+
+void PostingFormController::EndAction() { session_.Transactions.Sync(); }
+
+PostingFormStep PostingFormController::FocusAfterRefusal(int errorField, int accountMissing) {
+    PostingFormStep step;
+    step.Focus = static_cast<PostingField>(errorField);
+    if (step.Focus == PostingField::Buchungstext && !TextEnabled()) step.Focus = PostingField::Datum;
+    const bool account = errorField == static_cast<int>(PostingField::Kto);
+    if (accountMissing != 0 && (account || errorField == static_cast<int>(PostingField::Gkto))) {
+        const Message ask{session_.Text(account ? kOpenAccount : kOpenCounterAccount), session_.Text(kQuestionTitle),
+                          MessageIcon::Question, MessageButtons::OkCancel};
+        if (session_.prompter.Show(ask) == MessageAnswer::Ok) {
+            // Back from the chart editor, the user goes on in this field.
+            returnFocus_ = true;
+            lastField_ = step.Focus;
+            step.OpenChartEditor = true;
+        }
+    }
+    return step;
+}
+
+} // namespace velmora

@@ -1,0 +1,186 @@
+#pragma once
+// The posting form (Buchen_Form) without its widgets: what the fields hold,
+// which mode the form is in (new posting, edit, copy, split posting, a
+// sub-posting about to be stored), the list of the postings entered or
+// changed while the form is open, and which buttons may be pressed. The
+// window passes on what the user does and shows the state it is left with;
+// every posting goes through the posting rules.
+#include "model/bookkeeping.h"
+#include "model/session.h"
+#include "posting/posting_form_request.h"
+#include "posting/posting_rules.h"
+#include "posting/posting_store.h"
+#include "posting/stale_views.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+// The fields in the order of the Enter chain; the numbers are those of
+// ErrorField and LastField.
+enum class PostingField { None = 0, Datum = 1, Betrag = 2, Kto = 3, Gkto = 4, Buchungstext = 5 };
+
+// Today's day and month; the tests set their own.
+using TodaySource = std::function<MonthDay()>;
+MonthDay SystemToday();
+
+// What the entry fields and the labels beside them show.
+struct PostingFormFields {
+    std::string Datum, Betrag, Kto, Gkto, Buchungstext; // typed by the user
+    std::string Nummer;                                  // the posting's number, read only
+    std::string Label8, Label9;                          // names of account and counter-account
+    std::string SaldoK1, SaldoK2;                        // their balances, "##,###,##0.00"
+    std::string Label11;                                 // the running total of a split posting
+};
+
+// One row of the list Grid1. A deleted posting keeps only its number; a
+// row that never held a posting has none.
+struct PostingListRow {
+    std::string Datum, Betrag, Kto, Gkto, Buchungstext, FlagA;
+    std::int32_t Number = 0;
+    bool HasDate() const { return !Datum.empty(); }
+};
+
+struct PostingFormButtons {
+    bool Aendern = false, Kopieren = false, Loeschen = false;
+    bool StartSaBu = true, EndSaBu = false;
+    bool StandardButton = true, Memo = true, Kontenliste = false;
+};
+
+enum class PostingFormCaption { NewPosting, Edit, Copy };
+
+// What the window does after an action.
+struct PostingFormStep {
+    PostingField Focus = PostingField::None; // None: the focus stays where it is
+    bool OpenChartEditor = false; // the user wants the missing account opened now
+    bool Hide = false;            // the form is done: control goes back to PostingCaller
+};
+
+// One posting of an open split posting: its number and its amount on the
+// interim account.
+struct SplitPart {
+    std::int32_t Number = 0;
+    Currency Amount;
+};
+
+// Copying a sub-posting is refused with this.
+inline constexpr Text3 kCopyNotMainPosting{"Die letzte Buchung war keine Hauptbuchung!",
+                                           "The last transaction was not a main transaction!",
+                                           "La derni\xE8re transaction n'\xE9tait pas une transaction principale!"};
+
+// A text with a reference to a main posting is a sub-posting's.
+bool IsSubPostingText(const std::string& text);
+// An amount as the user edits it: a plain number with at least two decimals.
+std::string EditableAmount(Currency amount);
+// The number of the account at a table position (the sign ignored).
+std::string AccountNumberAt(const Bookkeeping& bk, int position);
+
+// Textmode_Form: each option takes effect at once and is kept with the
+// structure (StructureDirty) when it changes.
+void ChooseOvertypeMode(Bookkeeping& bk, int overtype);
+void ChooseTextOptional(Bookkeeping& bk, int optional);
+
+class PostingFormController {
+public:
+    PostingFormController(Session& session, Bookkeeping& bk, StaleViews& views, TodaySource today = SystemToday);
+
+    // The form is shown for a caller: the fields are cleared, the modes
+    // reset, the posting to edit or copy loaded. The list stays.
+    PostingFormStep Open(const PostingFormRequest& request);
+    // The form comes to the front again (after the chart editor, say).
+    PostingFormStep Activate();
+
+    PostingFormFields& Fields() { return fields_; }
+    const PostingFormFields& Fields() const { return fields_; }
+    const PostingFormButtons& Buttons() const { return buttons_; }
+    const std::vector<PostingListRow>& ListRows() const { return rows_; }
+    int ListRow() const { return listRow_; } // selected row, 1-based; 0 = none
+    int UsedListRows() const { return usedRows_; }
+    PostingFormCaption Caption() const;
+    bool ListVisible() const { return listVisible_; }
+    bool TextEnabled() const { return currentFlagB_ != "D"; }
+    bool SplitLabelsVisible() const { return splitLabels_; }
+    bool Overtype() const { return overtype_; }
+    const std::string& PostingCaller() const { return caller_; }
+    const std::string& AccountListTarget() const { return accountListTarget_; }
+    // "[TT.MM]:" and the like: the date format in the user's order.
+    std::string DateFormatLabel() const;
+
+    // Field events.
+    PostingFormStep DateFocused();
+    void FillEmptyDate();                  // Datum left, or Buchungstext reached
+    void AccountFocused(PostingField field);
+    void OtherFieldFocused();              // Betrag or Buchungstext
+    void AccountEntered(PostingField field); // Kto or Gkto left, or Enter in it
+    void FieldLeft(PostingField field) { lastField_ = field; }
+    void ToggleOvertype() { overtype_ = !overtype_; }
+
+    // Buttons and keys.
+    PostingFormStep Verbuchen();
+    PostingFormStep Abbrechen();
+    void SelectRow(int row);
+    PostingFormStep Aendern();
+    PostingFormStep Kopieren();
+    PostingFormStep Loeschen();
+    PostingFormStep StartSaBu();
+    PostingFormStep EndSaBu();
+    // Ctrl and a letter "A" to "Z": the standard posting or automatic
+    // definition with that hot key.
+    PostingFormStep HotKey(char letter);
+
+    // The open split posting, for the tests and the total label.
+    bool SplitMode() const { return splitMode_; }
+    const std::vector<SplitPart>& SplitParts() const { return split_; }
+    Currency SplitTotal() const;
+    const MainPosting& Main() const { return main_; }
+    std::int32_t CurrentNumber() const { return currentNumber_; }
+    bool EditMode() const { return editMode_; }
+
+private:
+    PostingEntry EntryFromFields() const;
+    void ShowEntry(const PostingEntry& entry);
+    bool LoadPosting(std::int32_t number);
+    void ShowAccount(PostingField field);
+    void ClearForNextPosting();
+    void LeaveEdit();
+    void NewPostingButtons();
+    void AddToList(std::int32_t number, bool replace);
+    PostingListRow RowOf(std::int32_t number) const;
+    void RecordSplitPart(std::int32_t number);
+    PostingFormStep GenerateAndStoreLinked();
+    PostingFormStep StorePendingSubPosting(int definitionType);
+    PostingFormStep FocusAfterRefusal(int errorField, int accountMissing);
+    void EndAction();
+
+    Session& session_;
+    Bookkeeping& bk_;
+    StaleViews& views_;
+    TodaySource today_;
+
+    PostingFormFields fields_;
+    PostingFormButtons buttons_;
+    std::vector<PostingListRow> rows_;
+    int listRow_ = 1;
+    int usedRows_ = 0;
+
+    std::string caller_ = "MainMenu";
+    bool editMode_ = false, editFromList_ = false, copyMode_ = false, editOneAndReturn_ = false;
+    bool listVisible_ = true, splitLabels_ = false, overtype_ = false;
+    bool splitMode_ = false;
+    std::string splitDate_;
+    std::vector<SplitPart> split_; // as many parts as the user enters
+    std::string carriedDate_;
+    std::int32_t currentNumber_ = 0;
+    std::string currentFlagA_, currentFlagB_;
+    std::string editedFlagB_; // flag B of the stored posting being edited
+    MainPosting main_;
+    bool subPostingPending_ = false;
+    bool returnFocus_ = false;
+    PostingField lastField_ = PostingField::Datum;
+    std::string accountListTarget_;
+};
+
+} // namespace velmora
