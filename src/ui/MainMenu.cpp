@@ -4,6 +4,7 @@
 #include "model/session.h"
 #include "shell/main_menu_state.h"
 #include "shell/menu_texts.h"
+#include "posting/posting_form_request.h"
 #include "posting/stale_views.h"
 #include "shell/open_bookkeeping.h"
 #include "shell/period_dialog.h"
@@ -14,11 +15,14 @@
 #include "ui/AboutBox.h"
 #include "ui/HelpDesk.h"
 #include "ui/QtText.h"
+#include "ui/BuchenForm.h"
 #include "ui/BuchperiodeForm.h"
 #include "ui/AnschKontoForm.h"
 #include "ui/FileForm.h"
 #include "ui/KontenplanForm.h"
 #include "ui/KtoblattModeForm.h"
+#include "ui/Kontoblatt.h"
+#include "ui/TextmodeForm.h"
 #include "ui/NeueBuchForm.h"
 #include "ui/PassWDefForm.h"
 #include "ui/PassWEntForm.h"
@@ -146,6 +150,8 @@ void MainMenu::WireEntries() {
     handlers_["Struktur_Plan"] = [this] { ShowChartEditorFromMenu(); };
     openChartEditor_ = [this] { ShowChartEditorFromMenu(); };
     handlers_["Ansch_Konto"] = [this] { ShowAccountSheets(); };
+    handlers_["Buchen"] = [this] { ShowPostingFormFor("MainMenu", int(PostingFormUse::NewPostings), 0); };
+    handlers_["Optionen_Buchungsformular"] = [this] { ShowPostingFormOptions(session_, books_, this); };
     handlers_["Optionen_Kontoblatt"] = [this] {
         ShowSheetOptions(session_, books_, this);
         SaveStructureIfDirty(session_, books_);
@@ -272,6 +278,7 @@ void MainMenu::ShowBookkeepingList() {
         fileForm_->activateWindow();
         return;
     }
+    UnloadPostingForm(this);
     SaveStructureIfDirty(session_, books_);
     auto askPassword = [this](const std::string& keyLine) {
         return PassWEntForm::Ask(session_.Language, session_.prompter, keyLine, fileForm_);
@@ -293,6 +300,7 @@ void MainMenu::ShowBookkeepingList() {
 }
 
 void MainMenu::StartNewBookkeeping(const std::string& returnForm) {
+    UnloadPostingForm(this);
     SaveStructureIfDirty(session_, books_);
     CloseBookkeeping(session_, books_);
     ResetBookkeeping(books_);
@@ -347,7 +355,37 @@ void MainMenu::ShowChartEditorFromMenu() {
 }
 
 void MainMenu::ShowAccountSheets() {
-    ShowAccountSheetSelection(session_, books_, *views_, this, workspace_);
+    AnschKontoForm* selection = ShowAccountSheetSelection(session_, books_, *views_, this, workspace_);
+    // Adding, changing and copying from a sheet go through the posting form.
+    connect(selection, &AnschKontoForm::sheetOpened, this, [this](Kontoblatt* sheet) {
+        Kontoblatt::Hooks hooks;
+        hooks.AddPosting = [this] { ShowPostingFormFor("Kontoblatt", int(PostingFormUse::NewPostings), 0); };
+        hooks.EditPosting = [this](std::int32_t n) { ShowPostingFormFor("Kontoblatt", int(PostingFormUse::EditOne), n); };
+        hooks.CopyPosting = [this](std::int32_t n) { ShowPostingFormFor("Kontoblatt", int(PostingFormUse::CopyOne), n); };
+        hooks.CancelPostingForm = [this] { UnloadPostingForm(this); };
+        sheet->SetHooks(hooks);
+    });
+}
+
+void MainMenu::ShowPostingFormFor(const std::string& caller, int use, std::int32_t number) {
+    PostingFormRequest request;
+    request.PostingCaller = caller;
+    request.Use = static_cast<PostingFormUse>(use);
+    request.CurrentNumber = number;
+    auto openChart = [this](std::function<void()> backHere) {
+        ShowChartEditor(session_, books_, this, std::move(backHere), "Buchungsformular");
+    };
+    BuchenForm* form = ShowPostingForm(session_, books_, *views_, this, request, openChart);
+    connect(form, &BuchenForm::postingsChanged, this, &MainMenu::UpdateMainMenu, Qt::UniqueConnection);
+    connect(form, &BuchenForm::closedTo, this, &MainMenu::PostingFormClosed, Qt::UniqueConnection);
+}
+
+void MainMenu::PostingFormClosed(const QString& caller) {
+    UpdateMainMenu();
+    if (caller == "MainMenu") {
+        show();
+        activateWindow();
+    }
 }
 
 FileForm* MainMenu::BookkeepingList() const { return fileForm_.data(); }

@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -74,6 +75,9 @@ signals:
     // open close themselves, so that they come back in the new language.
     void languageSwitched();
 
+private slots:
+    void PostingFormClosed(const QString& caller);
+
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -93,6 +97,8 @@ private:
     void ShowPasswordDefinition();
     void ShowChartEditorFromMenu();
     void ShowAccountSheets();
+    // The posting form for new postings, or for one posting of another window.
+    void ShowPostingFormFor(const std::string& caller, int use, std::int32_t number);
     // A new bookkeeping from Datei_Neu ("MainMenu") or the list ("FileListe").
     void StartNewBookkeeping(const std::string& returnForm);
     void ShowPeriodDialog(bool carryForward, const std::string& returnForm);
