@@ -11,6 +11,8 @@
 #include "support/scoped_environment.h"
 #include "support/sheet_books.h"
 
+#include "support/cli_run.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -133,13 +135,7 @@ protected:
         expected = BalanceText(desk, {"31.12", 4, 1});
         CloseBookkeeping(desk.s.session, desk.bk);
     }
-    int Run(std::vector<std::string> args) {
-        out.str("");
-        err.str("");
-        args.insert(args.begin(), {"--dir", desk.s.dir.path().string(), "--date-format", "dd.MM.yy", "--decimal", ".",
-                                   "--thousands", ","});
-        return cli::RunCli(args, out, err);
-    }
+    int Run(std::vector<std::string> args) { return test::RunCliOn(desk.s, std::move(args), out, err); }
     test::ScopedEnvironment env;
     test::SheetDesk desk;
     std::string expected;
