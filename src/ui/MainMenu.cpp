@@ -15,7 +15,9 @@
 #include "ui/AboutBox.h"
 #include "ui/HelpDesk.h"
 #include "ui/QtText.h"
+#include "ui/BilanzForm.h"
 #include "ui/BuchenForm.h"
+#include "ui/JournalForm.h"
 #include "ui/BuchperiodeForm.h"
 #include "ui/AnschKontoForm.h"
 #include "ui/FileForm.h"
@@ -150,6 +152,8 @@ void MainMenu::WireEntries() {
     handlers_["Struktur_Plan"] = [this] { ShowChartEditorFromMenu(); };
     openChartEditor_ = [this] { ShowChartEditorFromMenu(); };
     handlers_["Ansch_Konto"] = [this] { ShowAccountSheets(); };
+    handlers_["Ansch_Jour"] = [this] { ShowJournalWindow(); };
+    handlers_["Ansch_BilErf"] = [this] { ShowBalanceSheetWindow(); };
     handlers_["Buchen"] = [this] { ShowPostingFormFor("MainMenu", int(PostingFormUse::NewPostings), 0); };
     handlers_["Optionen_Buchungsformular"] = [this] { ShowPostingFormOptions(session_, books_, this); };
     handlers_["Optionen_Kontoblatt"] = [this] {
@@ -365,6 +369,25 @@ void MainMenu::ShowAccountSheets() {
         hooks.CancelPostingForm = [this] { UnloadPostingForm(this); };
         sheet->SetHooks(hooks);
     });
+}
+
+void MainMenu::ShowJournalWindow() {
+    JournalForm* journal = ShowJournal(session_, books_, *views_, this, workspace_);
+    JournalForm::Hooks hooks;
+    hooks.EditPosting = [this](std::int32_t n) { ShowPostingFormFor("Journal", int(PostingFormUse::EditOne), n); };
+    hooks.CancelPostingForm = [this] { UnloadPostingForm(this); };
+    journal->SetHooks(hooks);
+}
+
+void MainMenu::ShowBalanceSheetWindow() {
+    // The balance sheet reads the balances by account: the index in account order first.
+    int flag = books_.PostingsDirty;
+    EnsureAccountOrder(session_, books_, flag);
+    books_.PostingsDirty = flag;
+    BilanzForm* balance = ShowBalanceSheet(session_, books_, *views_, this, workspace_);
+    BilanzForm::Hooks hooks;
+    hooks.OpenAccountSheet = [this] { ShowAccountSheets(); };
+    balance->SetHooks(hooks);
 }
 
 void MainMenu::ShowPostingFormFor(const std::string& caller, int use, std::int32_t number) {

@@ -97,6 +97,8 @@ private:
     void ShowPasswordDefinition();
     void ShowChartEditorFromMenu();
     void ShowAccountSheets();
+    void ShowJournalWindow();
+    void ShowBalanceSheetWindow();
     // The posting form for new postings, or for one posting of another window.
     void ShowPostingFormFor(const std::string& caller, int use, std::int32_t number);
     // A new bookkeeping from Datei_Neu ("MainMenu") or the list ("FileListe").

@@ -1,0 +1,95 @@
+// The balance sheet and income statement as the user meets it: a key date
+// and a level give the core's listing; an excluded level cannot be chosen.
+#ifndef Q_MOC_RUN
+#include "evaluations/balance_sheet.h"
+#include "support/sheet_books.h"
+#endif
+#include "ui/BilanzForm.h"
+#include "ui/QtText.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QtTest>
+
+using namespace velmora;
+using namespace velmora::ui;
+
+namespace {
+
+QStringList GridLines(QTableView* grid) {
+    QStringList lines;
+    for (int r = 0; r < grid->model()->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < grid->model()->columnCount(); ++c) cells << grid->model()->index(r, c).data().toString();
+        lines << cells.join('\t');
+    }
+    return lines;
+}
+
+QStringList CoreLines(test::SheetDesk& d, const BalanceRequest& request) {
+    const BalanceSelection sel = PrepareBalanceSheet(d.s.session, d.bk, request);
+    QStringList lines;
+    for (const BalanceRow& row : BuildBalanceSheet(d.s.session, d.bk, sel).Rows) {
+        QStringList cells;
+        for (const std::string& cell : row.Cells) cells << ToQt(cell);
+        lines << cells.join('\t');
+    }
+    return lines;
+}
+
+} // namespace
+
+class TstBilanzForm : public QObject {
+    Q_OBJECT
+private slots:
+    void excludedLevelsCannotBeChosen() {
+        test::SheetDesk d;
+        BilanzForm form(d.s.session, d.bk, d.views);
+        form.show();
+        QCOMPARE(form.windowTitle(), QString("Anschauen Bilanz und Erfolgsrechnung"));
+        QVERIFY(form.findChild<QRadioButton*>("Stufe1")->isEnabled());
+        QVERIFY(!form.findChild<QRadioButton*>("Stufe2")->isEnabled());
+        QVERIFY(!form.findChild<QRadioButton*>("Stufe3")->isEnabled());
+        QVERIFY(form.findChild<QRadioButton*>("Stufe4")->isChecked());
+        QVERIFY(form.findChild<QPushButton*>("OKButton")->isEnabled());
+        QVERIFY(!form.findChild<QPushButton*>("DruckenButton")->isEnabled());
+        QVERIFY(!form.Grid()->isVisible());
+        // The latest posting's date is offered.
+        QCOMPARE(form.findChild<QLineEdit*>("BilanzStichTag")->text(), QString("20.3"));
+        QCOMPARE(form.findChild<QLabel*>("StichtagLabel")->text(), QString("Bilanzstichtag, [TT.MM]:"));
+    }
+
+    void keyDateAndLevelGiveTheCoresRows() {
+        test::SheetDesk d;
+        BilanzForm form(d.s.session, d.bk, d.views);
+        form.show();
+        auto* keyDate = form.findChild<QLineEdit*>("BilanzStichTag");
+        keyDate->setText("31.12");
+        QTest::mouseClick(form.findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+        QVERIFY(form.Grid()->isVisible());
+        QVERIFY(form.windowTitle().startsWith("DEMO: Bilanz am "));
+        QCOMPARE(GridLines(form.Grid()), CoreLines(d, {"31.12", 4, 0}));
+
+        // Another level hides the listing until OK builds it again.
+        form.findChild<QRadioButton*>("Stufe1")->click();
+        QCOMPARE(form.DetailLevel(), 1);
+        QVERIFY(!form.Grid()->isVisible());
+        QTest::mouseClick(form.findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+        QVERIFY(form.Grid()->isVisible());
+        QCOMPARE(GridLines(form.Grid()), CoreLines(d, {"31.12", 1, 0}));
+
+        // Summing debtors and creditors goes with level 4.
+        form.findChild<QCheckBox*>("ZusfassBox")->click();
+        QVERIFY(form.findChild<QRadioButton*>("Stufe4")->isChecked());
+        QCOMPARE(form.SummarizeDebtorsCreditors(), 1);
+        QTest::mouseClick(form.findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+        QCOMPARE(GridLines(form.Grid()), CoreLines(d, {"31.12", 4, 1}));
+    }
+};
+
+QTEST_MAIN(TstBilanzForm)
+#include "tst_bilanzform.moc"

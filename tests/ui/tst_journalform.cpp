@@ -1,0 +1,121 @@
+// The journal as the user meets it: choosing an order fills its range,
+// OK shows the rows the core builds for that order and range.
+#ifndef Q_MOC_RUN
+#include "evaluations/journal.h"
+#include "support/sheet_books.h"
+#endif
+#include "ui/JournalForm.h"
+#include "ui/QtText.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QtTest>
+
+using namespace velmora;
+using namespace velmora::ui;
+
+namespace {
+
+QStringList GridLines(QTableView* grid) {
+    QStringList lines;
+    for (int r = 0; r < grid->model()->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < grid->model()->columnCount(); ++c) cells << grid->model()->index(r, c).data().toString();
+        lines << cells.join('\t');
+    }
+    return lines;
+}
+
+QStringList CoreLines(test::SheetDesk& d, const JournalRequest& request) {
+    JournalMarks marks;
+    const JournalSelection sel = PrepareJournal(d.s.session, d.bk, marks, request);
+    QStringList lines;
+    for (const JournalRow& row : BuildJournal(d.s.session, d.bk, sel).Rows) {
+        QStringList cells;
+        for (const std::string& cell : row.Cells) cells << ToQt(cell);
+        lines << cells.join('\t');
+    }
+    return lines;
+}
+
+} // namespace
+
+class TstJournalForm : public QObject {
+    Q_OBJECT
+private slots:
+    void aNumberRangeShowsTheCoresRows() {
+        test::SheetDesk d;
+        JournalForm form(d.s.session, d.bk, d.views);
+        form.show();
+        QCOMPARE(form.windowTitle(), QString("Anschauen Journal"));
+        auto* ok = form.findChild<QPushButton*>("OKButton");
+        auto* from = form.findChild<QLineEdit*>("VonNummerField");
+        auto* to = form.findChild<QLineEdit*>("BisNummerField");
+        QVERIFY(!ok->isEnabled());
+        QVERIFY(!from->isVisible());
+        QVERIFY(!form.Grid()->isVisible());
+
+        QTest::mouseClick(form.findChild<QRadioButton*>("NachNrButton"), Qt::LeftButton);
+        QCOMPARE(form.JournalSort(), std::string("NACHNR"));
+        QVERIFY(from->isVisible());
+        QVERIFY(!form.findChild<QLineEdit*>("VonDatum")->isVisible());
+        QCOMPARE(from->text(), QString("1"));
+        QCOMPARE(to->text(), QString::number(d.bk.TransactionCount));
+        QVERIFY(ok->isEnabled());
+        to->clear();
+        QVERIFY(!ok->isEnabled());
+        from->setText("3");
+        to->setText("7");
+        QTest::mouseClick(ok, Qt::LeftButton);
+
+        QVERIFY(form.Grid()->isVisible());
+        QCOMPARE(form.windowTitle(), QString("DEMO: Journal nach Buchungsnummer geordnet"));
+        QCOMPARE(form.Grid()->model()->headerData(3, Qt::Horizontal).toString(), QString("Sollkonto"));
+        const QStringList shown = GridLines(form.Grid());
+        QVERIFY(!shown.isEmpty());
+        QCOMPARE(shown, CoreLines(d, {"NACHNR", "3", "7"}));
+    }
+
+    void aDateRangeShowsTheCoresRows() {
+        test::SheetDesk d;
+        JournalForm form(d.s.session, d.bk, d.views);
+        form.show();
+        QTest::mouseClick(form.findChild<QRadioButton*>("NachDatNrButton"), Qt::LeftButton);
+        auto* from = form.findChild<QLineEdit*>("VonDatum");
+        auto* to = form.findChild<QLineEdit*>("BisDatum");
+        QVERIFY(from->isVisible());
+        QVERIFY(!from->text().isEmpty());
+        QCOMPARE(form.findChild<QLabel*>("VonDatumLabel")->text(), QString("Von, [TT.MM]:"));
+        from->setText("20.12");
+        to->setText("31.1");
+        QTest::mouseClick(form.findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+        QCOMPARE(form.windowTitle(), QString("DEMO: Journal nach Datum/Buchungsnummer geordnet"));
+        const QStringList shown = GridLines(form.Grid());
+        QVERIFY(!shown.isEmpty());
+        QCOMPARE(shown, CoreLines(d, {"NACHDATNR", "20.12", "31.1"}));
+
+        // A row with a posting can be deleted; the empty spacer rows cannot.
+        form.Grid()->selectRow(0);
+        QVERIFY(form.findChild<QPushButton*>(ToQt("L\xF6schen"))->isEnabled());
+    }
+
+    void anAccountRangeShowsTheCoresRows() {
+        test::SheetDesk d(UiLanguage::French);
+        JournalForm form(d.s.session, d.bk, d.views);
+        form.show();
+        QCOMPARE(form.windowTitle(), QString("Voir: Journal"));
+        QTest::mouseClick(form.findChild<QRadioButton*>("NachKtoDatNrButton"), Qt::LeftButton);
+        auto* from = form.findChild<QLineEdit*>("VonKontoField");
+        auto* to = form.findChild<QLineEdit*>("BisKontoField");
+        from->setText("1100");
+        to->setText("3000");
+        QTest::mouseClick(form.findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+        QCOMPARE(GridLines(form.Grid()), CoreLines(d, {"NACHKTODATNR", "1100", "3000"}));
+    }
+};
+
+QTEST_MAIN(TstJournalForm)
+#include "tst_journalform.moc"
