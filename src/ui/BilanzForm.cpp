@@ -212,6 +212,7 @@ void BilanzForm::BuildWindow() {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(grid_, 1);
+    layout->addStretch(0); // keeps the choices at the top while no listing is shown
 
     kontoblatt_->setEnabled(false);
     // Printing is not wired to this window yet; the button stays off.

@@ -250,6 +250,12 @@ void JournalForm::BuildWindow() {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(grid_, 1);
+    // While no journal is shown the choices stay at the top, not spread
+    // over the whole window.
+    layout->addStretch(0);
+    top->setAlignment(Qt::AlignTop);
+    buttons->setAlignment(Qt::AlignTop);
+    fields->setAlignment(Qt::AlignTop);
 
     // Nothing is chosen on opening: no range, nothing to act on.
     for (QWidget* w : std::initializer_list<QWidget*>{vonNummerLabel_, bisNummerLabel_, vonDatumLabel_, bisDatumLabel_,
