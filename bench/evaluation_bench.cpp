@@ -1,0 +1,53 @@
+// The journal by date and the balance sheet with income statement over a
+// bookkeeping at its limits (1,000 chart rows, 32,700 postings).
+#include "bench/full_size_books.h"
+#include "evaluations/balance_sheet.h"
+#include "evaluations/journal.h"
+
+#include <benchmark/benchmark.h>
+
+namespace velmora::bench {
+namespace {
+
+// The whole period by date: every posting's two lines, after the index was
+// put back into account order, as it is when the journal opens.
+void BM_JournalByDate(benchmark::State& state) {
+    FullSizeBooks& books = Books();
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        SortIndex(books.session, books.bk, kByAccount);
+        state.ResumeTiming();
+        JournalMarks marks;
+        marks.Load(books.bk);
+        JournalRequest request{"NACHDATNR", "", ""};
+        JournalDefaults(books.session, books.bk, request);
+        const JournalSelection selection = PrepareJournal(books.session, books.bk, marks, request);
+        const Journal journal = BuildJournal(books.session, books.bk, selection);
+        rows = journal.Rows.size();
+        benchmark::DoNotOptimize(rows);
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+
+// Balance sheet and income statement at the detail level on the period's
+// last day: every one of the 1,000 accounts and all their postings.
+void BM_BalanceSheetLevel4(benchmark::State& state) {
+    FullSizeBooks& books = Books();
+    int flag = 1;
+    EnsureAccountOrder(books.session, books.bk, flag);
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        const BalanceSelection selection = PrepareBalanceSheet(books.session, books.bk, {"30.6", 4, 0});
+        const BalanceSheet sheet = BuildBalanceSheet(books.session, books.bk, selection);
+        rows = sheet.Rows.size();
+        benchmark::DoNotOptimize(rows);
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+
+BENCHMARK(BM_JournalByDate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BalanceSheetLevel4)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace velmora::bench
