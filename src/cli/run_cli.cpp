@@ -32,7 +32,11 @@ constexpr const char* kUsageText =
     "                       | --by-account [--from N --to N])\n"
     "                       the journal in one order and range: caption, then its rows\n"
     "  view balance NAME --date DATE --level L [--summarize]\n"
-    "                       balance sheet and income statement at the key date: caption, rows\n";
+    "                       balance sheet and income statement at the key date: caption, rows\n"
+    "  view sums NAME --month M --level L [--summarize]\n"
+    "                       totals and balances for a month: caption, two header rows, rows\n"
+    "  view monthly NAME --month M --level L\n"
+    "                       expenditure and revenue of a month: caption, rows\n";
 
 } // namespace
 

@@ -5,7 +5,9 @@
 #include "evaluations/account_sheet.h"
 #include "evaluations/balance_sheet.h"
 #include "evaluations/journal.h"
+#include "evaluations/monthly_figures.h"
 #include "evaluations/sheet_selection.h"
+#include "evaluations/sums_balances.h"
 #include "model/windows1252.h"
 
 #include <charconv>
@@ -19,7 +21,9 @@ constexpr const char* kViewUsage =
     " --open-items --from DATE --to DATE | --balance)\n"
     "   or: journal NAME (--by-number [--from N --to N] | --by-date [--from DATE --to DATE] |"
     " --by-account [--from N --to N])\n"
-    "   or: balance NAME --date DATE --level L [--summarize]\n";
+    "   or: balance NAME --date DATE --level L [--summarize]\n"
+    "   or: sums NAME --month M --level L [--summarize]\n"
+    "   or: monthly NAME --month M --level L\n";
 
 template <typename Cells>
 std::string Line(const Cells& cells) {
@@ -150,11 +154,79 @@ int BalanceView(const Options& options, Session& session, std::ostream& out, std
     return kOk;
 }
 
+// A whole number from 1 up, as the month and level options take it.
+bool PositiveNumber(const std::string& text, int& value) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size() && value >= 1;
+}
+
+int SumsView(const Options& options, Session& session, std::ostream& out, std::ostream& err) {
+    CommandArguments split;
+    std::string error;
+    const std::set<std::string> allowed{"--month", "--level", "--summarize"};
+    if (!SplitCommandArguments(options.Arguments, allowed, split, error)) {
+        err << "velmora-cli: " << error << "\n" << kViewUsage;
+        return kUsage;
+    }
+    int month = 0, level = 0;
+    const bool summarize = split.Flags.count("--summarize") > 0;
+    // Months beyond 12 reach the month check and its message, as in the window.
+    if (split.Positional.size() != 2 || !split.Values.count("--month") || !split.Values.count("--level") ||
+        !PositiveNumber(split.Values.at("--month"), month) || !PositiveNumber(split.Values.at("--level"), level) ||
+        level > 4 || (summarize && level != 4)) {
+        err << kViewUsage;
+        return kUsage;
+    }
+    Bookkeeping bk;
+    if (int status = OpenNamed(options, session, split, bk); status != kOk) return status;
+    if (!LevelSelectable(bk, level)) {
+        err << "velmora-cli: level " << level << " is excluded in this bookkeeping\n";
+        return kRefused;
+    }
+    const SumsSelection selection = PrepareSumsBalances(session, bk, {month, level, summarize ? 1 : 0});
+    if (selection.ErrorField != 0) return kRefused; // the month check's message is on stderr
+    const SumsBalances sums = BuildSumsBalances(session, bk, selection);
+    out << Utf8From1252(selection.Caption) << "\n" << Line(sums.Header[0]) << "\n" << Line(sums.Header[1]) << "\n";
+    for (const SumsRow& row : sums.Rows) out << Line(row.Cells) << "\n";
+    return kOk;
+}
+
+int MonthlyView(const Options& options, Session& session, std::ostream& out, std::ostream& err) {
+    CommandArguments split;
+    std::string error;
+    const std::set<std::string> allowed{"--month", "--level"};
+    if (!SplitCommandArguments(options.Arguments, allowed, split, error)) {
+        err << "velmora-cli: " << error << "\n" << kViewUsage;
+        return kUsage;
+    }
+    int month = 0, level = 0;
+    if (split.Positional.size() != 2 || !split.Values.count("--month") || !split.Values.count("--level") ||
+        !PositiveNumber(split.Values.at("--month"), month) || !PositiveNumber(split.Values.at("--level"), level) ||
+        level > 4) {
+        err << kViewUsage;
+        return kUsage;
+    }
+    Bookkeeping bk;
+    if (int status = OpenNamed(options, session, split, bk); status != kOk) return status;
+    if (!LevelSelectable(bk, level)) {
+        err << "velmora-cli: level " << level << " is excluded in this bookkeeping\n";
+        return kRefused;
+    }
+    const MonthlySelection selection = PrepareMonthlyFigures(session, bk, {month, level});
+    if (selection.ErrorField != 0) return kRefused; // the month check's message is on stderr
+    const MonthlyFigures figures = BuildMonthlyFigures(session, bk, selection);
+    out << Utf8From1252(selection.Caption) << "\n" << Line(figures.Header) << "\n";
+    for (const BalanceRow& row : figures.Rows) out << Line(row.Cells) << "\n";
+    return kOk;
+}
+
 } // namespace
 
 int ViewCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err) {
     if (!options.Arguments.empty() && options.Arguments[0] == "journal") return JournalView(options, session, out, err);
     if (!options.Arguments.empty() && options.Arguments[0] == "balance") return BalanceView(options, session, out, err);
+    if (!options.Arguments.empty() && options.Arguments[0] == "sums") return SumsView(options, session, out, err);
+    if (!options.Arguments.empty() && options.Arguments[0] == "monthly") return MonthlyView(options, session, out, err);
     CommandArguments split;
     std::string error;
     const std::set<std::string> allowed{"--account", "--whole",      "--month", "--from",

@@ -69,6 +69,8 @@ private:
         line.Position = position;
         line.Amounts.assign(setup_.AmountCount, Currency());
         line.RunningBalance = Currency();
+        line.LatestPostingDay = 0;
+        line.LatestPostingMonth = 0;
     }
 
     void Accumulate(PendingLine& line, int j) {

@@ -26,6 +26,10 @@ struct PendingLine {
     int Position = 0;       // table position of the account that opened the line
     std::vector<Currency> Amounts; // the view's figures
     Currency RunningBalance;
+    // The latest posting among the line's detail accounts (views that show
+    // its month): its period-relative day and its calendar month.
+    int LatestPostingDay = 0;
+    int LatestPostingMonth = 0;
 };
 
 struct RollUpSetup {

@@ -1,0 +1,171 @@
+#include "evaluations/monthly_figures.h"
+#include "evaluations/listing_rows.h"
+#include "evaluations/period_months.h"
+#include "evaluations/roll_up.h"
+#include "model/number_format.h"
+#include "model/posting_index.h"
+#include "model/transaction_file.h"
+
+#include <cctype>
+
+namespace velmora {
+namespace {
+
+// The headings with the blanks that centre them in the name column.
+struct Heading {
+    Text3 Text;
+    int Blanks[3];
+};
+constexpr Heading kExpense{{"A U F W A N D", "E X P E N D I T U R E", "D E P E N S E S"}, {35, 25, 25}};
+constexpr Heading kRevenue{{"E R T R A G", "R E V E N U E", "R E V E N U"}, {35, 35, 35}};
+
+constexpr Text3 kMonthLoss{"Monatsverlust ", "Loss in month ", "Perte dans le mois "};
+constexpr Text3 kMonthProfit{"Monatsgewinn ", "Profit in month ", "Profit dans le mois "};
+constexpr Text3 kPreparing{"Monatliche Aufw\xE4nde und Ertr\xE4ge in Vorbereitung...",
+                           "Preparing expenditure and revenue of a month...",
+                           "D\xE9penses et revenu mensuels en pr\xE9paration..."};
+constexpr Text3 kCaption{": Aufw\xE4nde und Ertr\xE4ge im ", ": Expenditure and revenue in ",
+                         ": D\xE9penses et revenu en "};
+
+Currency Abs(Currency c) { return c < Currency() ? -c : c; }
+
+std::string Upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+struct Sums {
+    Currency Debit, Credit;
+};
+
+class MonthlyBuilder {
+public:
+    MonthlyBuilder(Session& session, Bookkeeping& bk, const MonthlySelection& sel, MonthlyFigures& out)
+        : session_(session), bk_(bk), sel_(sel), out_(out), lang_(session.Language) {}
+
+    void Build() {
+        Sums expense = ListClass(kExpense, 3);
+        const Sums expenseListed = expense;
+        Underline('_');
+        Total(expense);
+        Empty();
+        const Sums revenue = ListClass(kRevenue, 4);
+        Underline('_');
+        Total(revenue);
+        const Currency result = (expenseListed.Debit - expenseListed.Credit) + (revenue.Debit - revenue.Credit);
+        out_.MonthResult = result;
+        if (result > Currency()) expense.Credit += result;
+        if (result < Currency()) expense.Debit += Abs(result);
+        spacer_ = FifthLineSpacer{};
+        WriteLine("", session_.Text(result > Currency() ? kMonthLoss : kMonthProfit), result, -1);
+        Underline('_');
+        Total({expense.Debit + revenue.Debit, expense.Credit + revenue.Credit});
+        Underline('=');
+    }
+
+private:
+    Sums ListClass(const Heading& heading, int cls) {
+        BalanceRow row;
+        row.Kind = BalanceRowKind::Heading;
+        row.Cells[2] = std::string(static_cast<std::size_t>(heading.Blanks[static_cast<int>(lang_)]), ' ') +
+                       Pick(lang_, heading.Text);
+        out_.Rows.push_back(std::move(row));
+        Empty();
+        spacer_ = FifthLineSpacer{};
+        const int first = bk_.ClassBounds[static_cast<std::size_t>(2 * cls - 1)];
+        const int last = bk_.ClassBounds[static_cast<std::size_t>(2 * cls)];
+        if (first == 0) return {};
+        RollUpSetup setup;
+        setup.DetailLevel = sel_.DetailLevel;
+        setup.Language = lang_;
+        setup.Progress = &session_.status;
+        // Only the month's entries count: the line's amount is the month's net amount.
+        setup.Accumulate = [this](PendingLine& line, int, const AccountBlock& block) {
+            for (std::int32_t e = block.BlockFirst; e <= block.BlockLast; ++e) {
+                const IndexEntry& entry = bk_.PostingIndex[static_cast<std::size_t>(e)];
+                if (entry.IndexDay < sel_.FromDayRel || entry.IndexDay > sel_.ToDayRel) continue;
+                line.RunningBalance += ReadEntryAmount(session_, entry.IndexRecord).CurrentAmount;
+            }
+        };
+        setup.WriteLine = [this](const PendingLine& line) {
+            WriteLine(line.NumberText, line.Name, line.RunningBalance, 1, line.Position);
+        };
+        const RollUpResult r = RollUpClass(bk_, first, last, setup, progress_);
+        return {r.ClassDebitTotal, r.ClassCreditTotal};
+    }
+
+    std::string Amount(Currency c) const { return FormatAmount(Abs(c), session_.Numbers); }
+
+    // A line goes to the debit column when sign x amount is positive, to
+    // the credit column when negative; a line of 0 is left out.
+    void WriteLine(const std::string& number, const std::string& name, Currency amount, int sign, int position = 0) {
+        if (amount.IsZero()) return;
+        const Currency sided = sign < 0 ? -amount : amount;
+        BalanceRow row;
+        row.Kind = BalanceRowKind::Line;
+        row.Position = position;
+        row.Cells[1] = number;
+        row.Cells[2] = name;
+        row.Cells[sided > Currency() ? 3 : 4] = Amount(amount);
+        out_.Rows.push_back(std::move(row));
+        if (spacer_.LineListed()) Empty();
+    }
+
+    void Underline(char c) {
+        BalanceRow row;
+        row.Kind = BalanceRowKind::Underline;
+        row.Cells[3] = row.Cells[4] = std::string(20, c);
+        out_.Rows.push_back(std::move(row));
+    }
+
+    void Total(const Sums& sums) {
+        BalanceRow row;
+        row.Kind = BalanceRowKind::Total;
+        row.Cells[2] = std::string(35, ' ') + "Total";
+        if (!sums.Debit.IsZero()) row.Cells[3] = Amount(sums.Debit);
+        if (!sums.Credit.IsZero()) row.Cells[4] = Amount(sums.Credit);
+        out_.Rows.push_back(std::move(row));
+    }
+
+    void Empty() { out_.Rows.push_back(BalanceRow{}); }
+
+    Session& session_;
+    Bookkeeping& bk_;
+    const MonthlySelection& sel_;
+    MonthlyFigures& out_;
+    UiLanguage lang_;
+    FifthLineSpacer spacer_;
+    long progress_ = 0;
+};
+
+} // namespace
+
+MonthlySelection PrepareMonthlyFigures(Session& session, const Bookkeeping& bk, const MonthlyRequest& request) {
+    MonthlySelection sel;
+    sel.SelectedMonth = request.SelectedMonth;
+    sel.DetailLevel = request.DetailLevel;
+    const DateCheck check{session.Dates, PeriodMonthsOf(bk), session.Language, session.prompter};
+    if (CheckMonthInPeriod(request.SelectedMonth, 1, 1, false, check) != 0) {
+        sel.ErrorField = 1;
+        return sel;
+    }
+    const int month = request.SelectedMonth;
+    sel.FromDayRel = DayCodeToRelative(bk, month * 31 - 30);
+    sel.ToDayRel = DayCodeToRelative(bk, month * 31 + DaysInMonth(bk, month) - 31);
+    const auto names = MonthName(session.Language, month);
+    sel.Caption = Upper(bk.BookkeepingName) + session.Text(kCaption) + (names ? names->LongName : std::string());
+    return sel;
+}
+
+MonthlyFigures BuildMonthlyFigures(Session& session, Bookkeeping& bk, const MonthlySelection& selection) {
+    MonthlyFigures figures;
+    figures.Header = BalanceHeader(session.Language);
+    EnsureAccountOrder(session, bk, bk.PostingsDirty);
+    session.status.ShowProgress(session.Text(kPreparing));
+    MonthlyBuilder(session, bk, selection, figures).Build();
+    session.status.FinishProgress();
+    session.status.HideProgress();
+    return figures;
+}
+
+} // namespace velmora
