@@ -18,6 +18,8 @@
 #include "ui/BilanzForm.h"
 #include "ui/BuchenForm.h"
 #include "ui/JournalForm.h"
+#include "ui/MonEinAusForm.h"
+#include "ui/SumSalForm.h"
 #include "ui/BuchperiodeForm.h"
 #include "ui/AnschKontoForm.h"
 #include "ui/FileForm.h"
@@ -154,6 +156,24 @@ void MainMenu::WireEntries() {
     handlers_["Ansch_Konto"] = [this] { ShowAccountSheets(); };
     handlers_["Ansch_Jour"] = [this] { ShowJournalWindow(); };
     handlers_["Ansch_BilErf"] = [this] { ShowBalanceSheetWindow(); };
+    handlers_["Ansch_SumSal"] = [this] {
+        int flag = books_.PostingsDirty;
+        EnsureAccountOrder(session_, books_, flag);
+        books_.PostingsDirty = flag;
+        SumSalForm* sums = ShowSumsBalances(session_, books_, *views_, this, workspace_);
+        SumSalForm::Hooks hooks;
+        hooks.OpenAccountSheet = [this] { ShowAccountSheets(); };
+        sums->SetHooks(hooks);
+    };
+    handlers_["Ansch_MonEA"] = [this] {
+        int flag = books_.PostingsDirty;
+        EnsureAccountOrder(session_, books_, flag);
+        books_.PostingsDirty = flag;
+        MonEinAusForm* monthly = ShowMonthlyFigures(session_, books_, *views_, this, workspace_);
+        MonEinAusForm::Hooks hooks;
+        hooks.OpenAccountSheet = [this] { ShowAccountSheets(); };
+        monthly->SetHooks(hooks);
+    };
     handlers_["Buchen"] = [this] { ShowPostingFormFor("MainMenu", int(PostingFormUse::NewPostings), 0); };
     handlers_["Optionen_Buchungsformular"] = [this] { ShowPostingFormOptions(session_, books_, this); };
     handlers_["Optionen_Kontoblatt"] = [this] {

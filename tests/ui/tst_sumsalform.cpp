@@ -1,0 +1,87 @@
+// Totals and balances as the user meets it: a month and a level give the
+// core's listing; another level hides it until OK builds it again.
+#ifndef Q_MOC_RUN
+#include "evaluations/sums_balances.h"
+#include "support/sheet_books.h"
+#endif
+#include "ui/QtText.h"
+#include "ui/SumSalForm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QtTest>
+
+using namespace velmora;
+using namespace velmora::ui;
+
+namespace {
+
+QStringList GridLines(QTableView* grid) {
+    QStringList lines;
+    for (int r = 0; r < grid->model()->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < grid->model()->columnCount(); ++c) cells << grid->model()->index(r, c).data().toString();
+        lines << cells.join('\t');
+    }
+    return lines;
+}
+
+QStringList CoreLines(test::SheetDesk& d, const SumsRequest& request) {
+    const SumsSelection sel = PrepareSumsBalances(d.s.session, d.bk, request);
+    QStringList lines;
+    for (const SumsRow& row : BuildSumsBalances(d.s.session, d.bk, sel).Rows) {
+        QStringList cells;
+        for (const std::string& cell : row.Cells) cells << ToQt(cell);
+        lines << cells.join('\t');
+    }
+    return lines;
+}
+
+} // namespace
+
+class TstSumSalForm : public QObject {
+    Q_OBJECT
+private slots:
+    void monthAndLevelGiveTheCoresRows() {
+        test::SheetDesk d;
+        SumSalForm form(d.s.session, d.bk, d.views);
+        form.show();
+        QCOMPARE(form.windowTitle(), QString("Anschauen Summen und Salden"));
+        QCOMPARE(form.findChild<QLabel*>("Label1")->text(), QString("&Monat:"));
+        QCOMPARE(form.findChild<QCheckBox*>("ZusfassBox")->text(),
+                 QString("Debitoren/Kreditorenkonten &zusammenfassen (Stufe 4)"));
+        QVERIFY(form.findChild<QRadioButton*>("Stufe4")->isChecked());
+        QVERIFY(!form.findChild<QPushButton*>("DruckenButton")->isEnabled());
+        QVERIFY(!form.Grid()->isVisible());
+        auto* months = form.findChild<QComboBox*>("Monatsliste");
+        QCOMPARE(months->count(), 12);
+        QCOMPARE(months->itemText(11), QString("Dezember"));
+
+        months->setCurrentIndex(11);
+        emit months->activated(11);
+        QCOMPARE(d.bk.Views.SelectedMonth, 12);
+        QTest::mouseClick(form.findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+        QVERIFY(form.Grid()->isVisible());
+        QVERIFY(form.windowTitle().endsWith(": Summen und Salden f\u00fcr Dezember"));
+        QCOMPARE(GridLines(form.Grid()), CoreLines(d, {12, 4, 0}));
+
+        form.findChild<QRadioButton*>("Stufe1")->click();
+        QCOMPARE(form.DetailLevel(), 1);
+        QVERIFY(!form.Grid()->isVisible());
+        QTest::mouseClick(form.findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+        QCOMPARE(GridLines(form.Grid()), CoreLines(d, {12, 1, 0}));
+
+        form.findChild<QCheckBox*>("ZusfassBox")->click();
+        QVERIFY(form.findChild<QRadioButton*>("Stufe4")->isChecked());
+        QCOMPARE(form.SummarizeDebtorsCreditors(), 1);
+        QTest::mouseClick(form.findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+        QCOMPARE(GridLines(form.Grid()), CoreLines(d, {12, 4, 1}));
+    }
+};
+
+QTEST_MAIN(TstSumSalForm)
+#include "tst_sumsalform.moc"
