@@ -4,6 +4,9 @@
 // velmora-cli printing the same rows.
 #include "cli/cli.h"
 #include "evaluations/monthly_figures.h"
+#include "model/posting_index.h"
+#include "posting/posting_rules.h"
+#include "posting/posting_store.h"
 #include "model/windows1252.h"
 #include "shell/open_bookkeeping.h"
 #include "support/cli_run.h"
@@ -78,6 +81,32 @@ TEST_F(MonthlyCli, RefusesBadMonthsAndLevels) {
     EXPECT_EQ(Run({"view", "monthly", "DEMO", "--month", "3", "--level", "5"}), cli::kUsage);
     EXPECT_EQ(Run({"view", "monthly", "DEMO", "--month", "3", "--level", "4", "--summarize"}), cli::kUsage);
     EXPECT_EQ(out.str(), "");
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+// 29 February is a posting day only when the period's February falls in a
+// leap year; then February's listing takes it in.
+TEST(MonthlyFiguresRows, TheLastDayOfFebruaryFollowsTheYear) {
+    struct Case { const char* startYear; const char* endYear; bool leap; };
+    for (const Case& c : {Case{"26", "27", false}, Case{"27", "28", true}}) {
+        test::SheetDesk d;
+        d.bk.PeriodStartYearText = c.startYear;
+        d.bk.PeriodEndYearText = c.endYear;
+        PostingEntry entry{"29.2", "77.00", "4000", "1000", "Schaltjahr", "", ""};
+        const PostingCheck check = ValidatePosting(d.s.session, d.bk, entry, 0, 1);
+        EXPECT_EQ(check.ErrorField == 0, c.leap) << c.endYear;
+        if (!c.leap) continue;
+        ASSERT_EQ(StorePosting(d.s.session, d.bk, d.views, entry).ErrorField, 0);
+        int flag = 1;
+        EnsureAccountOrder(d.s.session, d.bk, flag);
+        const std::string february = MonthlyText(d, {2, 4});
+        EXPECT_NE(february.find("77.00"), std::string::npos) << february;
+    }
 }
 
 } // namespace
