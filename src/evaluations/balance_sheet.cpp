@@ -196,38 +196,12 @@ private:
         return n != 0 ? std::to_string(n) : "";
     }
 
-    std::string Amount(Currency c) const { return FormatAmount(Abs(c), session_.Numbers); }
 
-    // A line goes to the debit column when sign x amount is positive, to
-    // the credit column when negative; a line of 0 is left out.
     void WriteLine(const std::string& number, const std::string& name, Currency amount, int sign, int position) {
-        if (amount.IsZero()) return;
-        const Currency sided = sign < 0 ? -amount : amount;
-        BalanceRow row;
-        row.Kind = BalanceRowKind::Line;
-        row.Position = position;
-        row.Cells[1] = number;
-        row.Cells[2] = name;
-        row.Cells[sided > Currency() ? 3 : 4] = Amount(amount);
-        out_.Rows.push_back(std::move(row));
-        if (spacer_.LineListed()) Empty();
+        WriteBalanceLine(out_.Rows, spacer_, session_.Numbers, number, name, amount, sign, position);
     }
-
-    void Underline(char c) {
-        BalanceRow row;
-        row.Kind = BalanceRowKind::Underline;
-        row.Cells[3] = row.Cells[4] = std::string(20, c);
-        out_.Rows.push_back(std::move(row));
-    }
-
-    void Total(const Sums& sums) {
-        BalanceRow row;
-        row.Kind = BalanceRowKind::Total;
-        row.Cells[2] = std::string(35, ' ') + "Total";
-        if (!sums.Debit.IsZero()) row.Cells[3] = Amount(sums.Debit);
-        if (!sums.Credit.IsZero()) row.Cells[4] = Amount(sums.Credit);
-        out_.Rows.push_back(std::move(row));
-    }
+    void Underline(char c) { WriteBalanceUnderline(out_.Rows, c); }
+    void Total(const Sums& sums) { WriteBalanceTotal(out_.Rows, session_.Numbers, sums.Debit, sums.Credit); }
 
     void Empty() { out_.Rows.push_back(BalanceRow{}); }
 
@@ -241,6 +215,36 @@ private:
 };
 
 } // namespace
+
+void WriteBalanceLine(std::vector<BalanceRow>& rows, FifthLineSpacer& spacer, const NumberSettings& numbers,
+                      const std::string& number, const std::string& name, Currency amount, int sign, int position) {
+    if (amount.IsZero()) return;
+    const Currency sided = sign < 0 ? -amount : amount;
+    BalanceRow row;
+    row.Kind = BalanceRowKind::Line;
+    row.Position = position;
+    row.Cells[1] = number;
+    row.Cells[2] = name;
+    row.Cells[sided > Currency() ? 3 : 4] = FormatAmount(Abs(amount), numbers);
+    rows.push_back(std::move(row));
+    if (spacer.LineListed()) rows.push_back(BalanceRow{});
+}
+
+void WriteBalanceUnderline(std::vector<BalanceRow>& rows, char c) {
+    BalanceRow row;
+    row.Kind = BalanceRowKind::Underline;
+    row.Cells[3] = row.Cells[4] = std::string(20, c);
+    rows.push_back(std::move(row));
+}
+
+void WriteBalanceTotal(std::vector<BalanceRow>& rows, const NumberSettings& numbers, Currency debit, Currency credit) {
+    BalanceRow row;
+    row.Kind = BalanceRowKind::Total;
+    row.Cells[2] = std::string(35, ' ') + "Total";
+    if (!debit.IsZero()) row.Cells[3] = FormatAmount(Abs(debit), numbers);
+    if (!credit.IsZero()) row.Cells[4] = FormatAmount(Abs(credit), numbers);
+    rows.push_back(std::move(row));
+}
 
 std::string BalanceRow::Text() const { return TabJoined(std::vector<std::string>(Cells.begin(), Cells.end())); }
 

@@ -7,6 +7,7 @@
 // twice, from each side, and the user is warned when the two differ.
 // This builds the grid's rows; the window, the printout and velmora-cli
 // only show them.
+#include "evaluations/listing_rows.h"
 #include "model/bookkeeping.h"
 #include "model/session.h"
 
@@ -60,6 +61,15 @@ struct BalanceRow {
     int Position = 0; // account lines: the table position (0 for summed and computed lines)
     std::string Text() const;
 };
+
+// Rows of a debit/credit listing, shared by the balance sheet and the
+// monthly figures. A line goes to the debit column when sign x amount is
+// positive, to the credit column when negative; a line of 0 is left out;
+// the spacer adds the empty row after every fifth line.
+void WriteBalanceLine(std::vector<BalanceRow>& rows, FifthLineSpacer& spacer, const NumberSettings& numbers,
+                      const std::string& number, const std::string& name, Currency amount, int sign, int position);
+void WriteBalanceUnderline(std::vector<BalanceRow>& rows, char c);
+void WriteBalanceTotal(std::vector<BalanceRow>& rows, const NumberSettings& numbers, Currency debit, Currency credit);
 
 struct BalanceSheet {
     BalanceCells Header;

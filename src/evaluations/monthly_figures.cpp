@@ -94,38 +94,12 @@ private:
         return {r.ClassDebitTotal, r.ClassCreditTotal};
     }
 
-    std::string Amount(Currency c) const { return FormatAmount(Abs(c), session_.Numbers); }
 
-    // A line goes to the debit column when sign x amount is positive, to
-    // the credit column when negative; a line of 0 is left out.
     void WriteLine(const std::string& number, const std::string& name, Currency amount, int sign, int position = 0) {
-        if (amount.IsZero()) return;
-        const Currency sided = sign < 0 ? -amount : amount;
-        BalanceRow row;
-        row.Kind = BalanceRowKind::Line;
-        row.Position = position;
-        row.Cells[1] = number;
-        row.Cells[2] = name;
-        row.Cells[sided > Currency() ? 3 : 4] = Amount(amount);
-        out_.Rows.push_back(std::move(row));
-        if (spacer_.LineListed()) Empty();
+        WriteBalanceLine(out_.Rows, spacer_, session_.Numbers, number, name, amount, sign, position);
     }
-
-    void Underline(char c) {
-        BalanceRow row;
-        row.Kind = BalanceRowKind::Underline;
-        row.Cells[3] = row.Cells[4] = std::string(20, c);
-        out_.Rows.push_back(std::move(row));
-    }
-
-    void Total(const Sums& sums) {
-        BalanceRow row;
-        row.Kind = BalanceRowKind::Total;
-        row.Cells[2] = std::string(35, ' ') + "Total";
-        if (!sums.Debit.IsZero()) row.Cells[3] = Amount(sums.Debit);
-        if (!sums.Credit.IsZero()) row.Cells[4] = Amount(sums.Credit);
-        out_.Rows.push_back(std::move(row));
-    }
+    void Underline(char c) { WriteBalanceUnderline(out_.Rows, c); }
+    void Total(const Sums& sums) { WriteBalanceTotal(out_.Rows, session_.Numbers, sums.Debit, sums.Credit); }
 
     void Empty() { out_.Rows.push_back(BalanceRow{}); }
 
