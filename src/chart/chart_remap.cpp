@@ -1,4 +1,5 @@
 #include "chart/chart_remap.h"
+#include "model/books_commit.h"
 #include "model/memo_file.h"
 #include "model/posting_index.h"
 #include "model/structure_file.h"
@@ -164,6 +165,10 @@ ChartMoves UnmovedChart(int accountCount) {
 
 int NewIndexOf(const ChartMoves& moves, int oldIndex) { return PositionMap(moves).New(oldIndex); }
 
+// Each file is rewritten under its staged name (the planning file as its
+// working copy NAME.PLT) and the structure file beside them; one commit
+// puts all of them in place, so that no crash can leave positions in the
+// stores that the chart gives to other accounts.
 int RemapAccountReferences(Session& session, Bookkeeping& bk, const ChartMoves& moves) {
     const PositionMap map(moves);
     std::vector<IndexEntry> index = bk.PostingIndex;
@@ -173,47 +178,46 @@ int RemapAccountReferences(Session& session, Bookkeeping& bk, const ChartMoves& 
         Finish(session, bk, std::move(index));
         return 0;
     }
-    session.status.ShowMessage(session.Text(kAdapting));
     const std::string& name = bk.BookkeepingName;
-    StagedFile transactions(BookkeepingFile(session, name, ".TRA"));
-    StagedFile memos(BookkeepingFile(session, name, ".MEM"));
+    // An earlier interrupted rewrite used the same staged names: settled first.
+    if (RecoverBooks(session, name, session.StructureLock) != 0) return 1;
+    session.status.ShowMessage(session.Text(kAdapting));
+    const auto tra = BookkeepingFile(session, name, ".TRA"), mem = BookkeepingFile(session, name, ".MEM");
+    StagedFile transactions(tra, StagedNameOf(tra));
+    StagedFile memos(mem, StagedNameOf(mem));
     StagedFile plans(BookkeepingFile(session, name, ".PLA"), BookkeepingFile(session, name, ".PLT"));
-    std::vector<StagedFile*> staged;
+    FileCommit commit = BooksCommit(session, name);
     std::string error;
     bool ok = true;
     if (std::filesystem::is_regular_file(transactions.Target())) {
         ok = transactions.Stage(true, error) && PatchTransactions(transactions.Temp(), map, error);
-        staged.push_back(&transactions);
+        commit.Add(transactions.Temp(), transactions.Target());
     }
     if (ok && std::filesystem::is_regular_file(memos.Target())) {
         ok = memos.Stage(true, error) && PatchMemos(memos.Temp(), map, error);
-        staged.push_back(&memos);
+        commit.Add(memos.Temp(), memos.Target());
     }
     if (ok && bk.PlanFileReady) {
         ok = plans.Stage(false, error) && BuildPlanFile(plans.Target(), plans.Temp(), moves, error);
-        staged.push_back(&plans);
+        commit.Add(plans.Temp(), plans.Target());
     }
-
-    std::vector<StagedFile*> placed;
-    for (StagedFile* file : staged) {
-        if (!ok) break;
-        ok = file->Commit(error);
-        if (ok) placed.push_back(file);
-    }
-    if (ok) {
-        // The structure file comes last: until it is in place, the old one
-        // and the files put back below still agree.
-        bk.StructureDirty = 1;
-        ok = WriteStructure(session, bk) == 0;
-    }
-    if (!ok)
-        for (auto it = placed.rbegin(); it != placed.rend(); ++it) (*it)->Undo();
-    ReopenFiles(session, bk, session.Transactions.IsOpen());
+    bk.StructureDirty = 1;
+    ok = ok && StageStructure(session, bk, commit, error);
+    const CommitOutcome outcome = ok ? commit.Commit(session.StructureLock, error) : CommitOutcome::NotMade;
     session.status.HideMessage();
-    if (!ok) {
+    if (outcome == CommitOutcome::NotMade) {
+        commit.Discard();
         ShowError(session.prompter, session.Language, session.Text(kNotAdapted) + (error.empty() ? "" : "\n" + error));
         return 1;
     }
+    // The staged files are renamed now, or wait for the next opening.
+    for (StagedFile* file : {&transactions, &memos, &plans}) file->HandOver();
+    if (outcome == CommitOutcome::Incomplete) {
+        CloseAfterIncompleteCommit(session, bk, error);
+        return 1;
+    }
+    bk.StructureDirty = 0;
+    ReopenFiles(session, bk, session.Transactions.IsOpen());
     Finish(session, bk, std::move(index));
     return 0;
 }

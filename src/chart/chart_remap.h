@@ -4,11 +4,11 @@
 // and planning records. When the chart editor has inserted or removed rows
 // these follow their accounts to the new positions.
 //
-// The rewrite is all or nothing: each file is rewritten as a new file
-// beside the old one, and only when all are complete are they renamed into
-// place, the structure file last. A failure before the structure file is
-// in place puts back what was already renamed, so the stores never
-// disagree with the structure file about which position is which account.
+// The rewrite is all or nothing, even across a crash: each file is
+// rewritten as a new file beside the old one, the structure file too, and
+// one FileCommit (model/books_commit.h) puts them in place together, so the
+// stores never disagree with the structure file about which position is
+// which account.
 #include "model/bookkeeping.h"
 #include "model/session.h"
 
@@ -40,7 +40,9 @@ int NewIndexOf(const ChartMoves& moves, int oldIndex);
 // freed) and the planning file (built as its working copy NAME.PLT), then
 // writes the structure file; afterwards marks the postings changed and
 // brings the index back into account order. 0 done; 1 after a reported
-// failure, with every file and the posting index as they were.
+// failure, with every file and the posting index as they were, or, when
+// the files were put in place only partly (the next opening completes
+// them), with the bookkeeping closed.
 int RemapAccountReferences(Session& session, Bookkeeping& bk, const ChartMoves& moves);
 
 // Without moved rows: a zero planning record for every row the chart has

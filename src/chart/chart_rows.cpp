@@ -287,7 +287,15 @@ ChartCloseResult ChartEditor::Close() {
     if (!(StructureOf(bk_) == before)) bk_.StructureDirty = 1;
 
     if (RowsMoved_) {
-        if (RemapAccountReferences(session_, bk_, moves_) != 0) return result;
+        if (RemapAccountReferences(session_, bk_, moves_) != 0) {
+            // A rewrite put in place only partly closed the bookkeeping (the
+            // next opening completes it): there is no chart left to edit.
+            if (bk_.BookkeepingName.empty()) {
+                result.Closed = true;
+                ChartCaller_.clear();
+            }
+            return result;
+        }
         RowsMoved_ = false;
     } else {
         ExtendPlanFile(session_, bk_, moves_);

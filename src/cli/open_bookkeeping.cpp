@@ -1,4 +1,5 @@
 #include "cli/cli.h"
+#include "model/books_commit.h"
 
 #include <algorithm>
 #include <fstream>
@@ -65,7 +66,8 @@ int OpenNamedBookkeeping(const Options& options, Session& session, Bookkeeping& 
         return kRefused;
     }
     const auto file = BookkeepingFile(session, name, ".VLM");
-    if (!FileExists(file)) {
+    // A new bookkeeping whose files a crash left waiting opens: opening completes it.
+    if (!FileExists(file) && !InterruptedRewrite(session, name)) {
         ShowError(session.prompter, session.Language, session.Text(kNotFound) + " " + file.string());
         return kFileProblem;
     }

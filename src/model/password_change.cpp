@@ -1,16 +1,18 @@
 #include "model/password_change.h"
+#include "model/books_commit.h"
 #include "model/structure_file.h"
 #include "model/transaction_file.h"
 #include "platform/record_file.h"
 
-#include <cstdio>
 #include <cstring>
-#include <unistd.h>
 
 namespace velmora {
 namespace {
 
 constexpr Text3 kAdapting{"Adaptiere Buchungsdatei...", "Adaptiere Buchungsdatei...", "Adaptiere Buchungsdatei..."};
+constexpr Text3 kTransactionsUnreadable{"Die Buchungsdatei kann nicht gelesen werden:",
+                                        "The transaction file cannot be read:",
+                                        "Le fichier des transactions ne peut pas \xEAtre lu:"};
 constexpr Text3 kReencodeFailed{"Die Buchungsdatei konnte nicht neu verschl\xFCsselt werden; das Passwort bleibt "
                                 "unver\xE4ndert:",
                                 "The transaction file could not be re-encoded; the password is unchanged:",
@@ -53,6 +55,9 @@ bool WriteReencodedCopy(const Session& session, const Bookkeeping& bk, const std
 
 } // namespace
 
+// The re-encoded transaction file and the structure file with the new key
+// line go in place together: a crash between the two renames must never
+// pair the new key with texts scrambled by the old one.
 int ChangePassword(Session& session, Bookkeeping& bk, const std::string& typed, const PasswordHashCost& cost) {
     const std::string newKey = ScramblingKeyOf(typed);
     if (newKey == bk.BookPassword) return 0;
@@ -65,39 +70,40 @@ int ChangePassword(Session& session, Bookkeeping& bk, const std::string& typed, 
         }
         newKeyLine = *line;
     }
+    // What an earlier interrupted change left is settled first: its staged
+    // files have the names this one is about to use.
+    if (RecoverBooks(session, bk.BookkeepingName, session.StructureLock) != 0) return 1;
 
-    const std::filesystem::path tra = session.Transactions.Path();
-    const std::filesystem::path copy = tra.string() + ".new";
+    const std::filesystem::path tra = BookkeepingFile(session, bk.BookkeepingName, ".TRA");
+    FileCommit commit = BooksCommit(session, bk.BookkeepingName);
     session.status.ShowMessage(session.Text(kAdapting));
     std::string error;
-    const bool copied = WriteReencodedCopy(session, bk, newKey, copy, error);
+    const bool copied = WriteReencodedCopy(session, bk, newKey, StagedNameOf(tra), error);
     session.status.HideMessage();
-    if (!copied) {
-        std::remove(copy.c_str());
-        ShowError(session.prompter, session.Language, session.Text(kReencodeFailed) + "\n" + error);
-        return 1;
-    }
+    commit.Add(StagedNameOf(tra), tra);
 
     const std::string oldKey = bk.BookPassword, oldKeyLine = bk.PasswordKeyLine;
     bk.BookPassword = newKey;
     bk.PasswordKeyLine = newKeyLine;
-    if (WriteStructure(session, bk) != 0) {
-        bk.BookPassword = oldKey;
-        bk.PasswordKeyLine = oldKeyLine;
-        std::remove(copy.c_str());
+    const CommitOutcome outcome = copied && StageStructure(session, bk, commit, error)
+                                      ? commit.Commit(session.StructureLock, error)
+                                      : CommitOutcome::NotMade;
+    if (outcome == CommitOutcome::Incomplete) {
+        CloseAfterIncompleteCommit(session, bk, error);
         return 1;
     }
-    if (std::rename(copy.c_str(), tra.c_str()) != 0) {
-        const int err = errno;
-        // Put the structure back to the old key so that names and texts agree.
+    if (outcome == CommitOutcome::NotMade) {
+        commit.Discard();
         bk.BookPassword = oldKey;
         bk.PasswordKeyLine = oldKeyLine;
-        WriteStructure(session, bk);
-        std::remove(copy.c_str());
-        ShowError(session.prompter, session.Language, session.Text(kReencodeFailed) + "\n" + std::strerror(err));
+        ShowError(session.prompter, session.Language, session.Text(kReencodeFailed) + "\n" + error);
         return 1;
     }
-    session.Transactions.Open(tra, kRecordSize);
+    bk.StructureDirty = 0;
+    // The session still reads the old file, which the rename took away.
+    if (!session.Transactions.Open(tra, kRecordSize))
+        ShowError(session.prompter, session.Language,
+                  session.Text(kTransactionsUnreadable) + "\n" + std::strerror(session.Transactions.LastError()));
     return 0;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/atomic_file.h"
+#include "platform/file_calls.h"
 
 #include <cerrno>
 #include <cstring>
@@ -26,26 +27,6 @@ void CopyPermissions(int fd, const std::filesystem::path& target) {
     ::fchmod(fd, 0666 & ~mask);
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<size_t>(n));
-    }
-    return true;
-}
-
-void SyncFolder(const std::filesystem::path& folder) {
-    int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
-}
-
 } // namespace
 
 WriteOutcome WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
@@ -53,22 +34,37 @@ WriteOutcome WriteFileAtomically(const std::filesystem::path& target, std::strin
     std::filesystem::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
     std::string tmpl = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
+    int fd = sys::MakeTemp(tmpl.data(), O_CLOEXEC);
     if (fd < 0) return Failure(target.string(), errno);
 
     auto abandon = [&](const std::string& what, int err) {
         ::close(fd);
-        ::unlink(tmpl.c_str());
+        ::unlink(tmpl.c_str()); // not through sys: cleaning up must not fail on purpose
         return Failure(what, err);
     };
     CopyPermissions(fd, target);
-    if (!WriteAll(fd, bytes)) return abandon(target.string(), errno);
-    if (::fsync(fd) != 0) return abandon(target.string(), errno);
+    if (!sys::WriteAll(fd, bytes.data(), bytes.size())) return abandon(target.string(), errno);
+    if (sys::Sync(fd) != 0) return abandon(target.string(), errno);
     if (beforeRename && !beforeRename(fd)) return abandon(target.string(), EBUSY);
-    if (::rename(tmpl.c_str(), target.c_str()) != 0) return abandon(target.string(), errno);
+    if (sys::Rename(tmpl.c_str(), target.c_str()) != 0) return abandon(target.string(), errno);
     ::close(fd);
-    SyncFolder(folder);
+    // The new file is in place whatever this says; a failed folder sync only
+    // leaves the rename's durability to the file system.
+    sys::SyncFolder(folder.c_str());
     return {};
+}
+
+WriteOutcome WriteStagedFile(const std::filesystem::path& staged, const std::filesystem::path& target,
+                             std::string_view bytes) {
+    const int fd = sys::Open(staged.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return Failure(staged.string(), errno);
+    CopyPermissions(fd, target);
+    const bool ok = sys::WriteAll(fd, bytes.data(), bytes.size()) && sys::Sync(fd) == 0;
+    const int err = errno;
+    ::close(fd);
+    if (ok) return {};
+    ::unlink(staged.c_str());
+    return Failure(staged.string(), err);
 }
 
 } // namespace velmora

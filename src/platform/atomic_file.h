@@ -22,4 +22,10 @@ using BeforeRename = std::function<bool(int fd)>;
 WriteOutcome WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
                                  const BeforeRename& beforeRename = {});
 
+// Writes bytes as the whole of `staged` (created, or emptied when a file was
+// left there), with the permissions of `target`, and syncs it: a new file
+// waiting to be put in place by a FileCommit. On failure it is removed.
+WriteOutcome WriteStagedFile(const std::filesystem::path& staged, const std::filesystem::path& target,
+                             std::string_view bytes);
+
 } // namespace velmora

@@ -39,6 +39,10 @@ FileLock& FileLock::operator=(FileLock&& other) noexcept {
 }
 
 FileLock::Outcome FileLock::Acquire(const std::filesystem::path& file) {
+    // Already holding this very file (a carry forward opening the books it
+    // has just written): kept, since letting go to lock it again would leave
+    // a moment in which a second program could take it.
+    if (Holds(file)) return Outcome::Locked;
     Release();
     for (int attempt = 0; attempt < 10; ++attempt) {
         bool writable = true;
@@ -77,6 +81,8 @@ bool FileLock::AdoptDescriptor(int fd) {
     fd_ = dup;
     return true;
 }
+
+bool FileLock::Holds(const std::filesystem::path& file) const { return fd_ >= 0 && SameFile(fd_, file); }
 
 void FileLock::Release() {
     if (fd_ >= 0) ::close(fd_);

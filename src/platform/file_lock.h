@@ -21,7 +21,8 @@ public:
 
     // Opens the file and locks it. Makes sure that the locked file is still
     // the one the path names (it may have been replaced by a rewrite while
-    // we waited), so the lock always guards the current file.
+    // we waited), so the lock always guards the current file. A lock already
+    // held on that file is kept as it is.
     Outcome Acquire(const std::filesystem::path& file);
     // Locks a file that is about to replace the locked one, through a
     // duplicate of its descriptor; false when the lock cannot be taken.
@@ -29,6 +30,8 @@ public:
     void Release();
 
     bool Held() const { return fd_ >= 0; }
+    // Whether the lock is held on the file the path names now.
+    bool Holds(const std::filesystem::path& file) const;
     int Descriptor() const { return fd_; }
     // The errno of the last failed Acquire.
     int LastError() const { return lastError_; }

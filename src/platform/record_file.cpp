@@ -1,4 +1,5 @@
 #include "platform/record_file.h"
+#include "platform/file_calls.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -32,7 +33,7 @@ RecordFile& RecordFile::operator=(RecordFile&& o) noexcept {
 
 bool RecordFile::Open(const std::filesystem::path& file, std::size_t recordSize, bool readOnly) {
     Close();
-    fd_ = ::open(file.c_str(), readOnly ? (O_RDONLY | O_CLOEXEC) : (O_RDWR | O_CREAT | O_CLOEXEC), 0666);
+    fd_ = sys::Open(file.c_str(), readOnly ? (O_RDONLY | O_CLOEXEC) : (O_RDWR | O_CREAT | O_CLOEXEC), 0666);
     if (fd_ < 0) {
         lastError_ = errno;
         return false;
@@ -114,6 +115,27 @@ bool RecordFile::Read(std::int64_t number, unsigned char* out) const {
     return read;
 }
 
+bool RecordFile::ReadAhead(std::int64_t count) const {
+    count = std::min(count, kKeptRecordsMax);
+    if (fd_ < 0 || count <= static_cast<std::int64_t>(known_.size())) return true;
+    const std::size_t first = known_.size(); // records kept so far are never read over
+    known_.resize(static_cast<std::size_t>(count), false);
+    kept_.resize(static_cast<std::size_t>(count) * recordSize_);
+    std::size_t done = first * recordSize_;
+    const std::size_t wanted = kept_.size();
+    while (done < wanted) {
+        const ssize_t n = ::pread(fd_, kept_.data() + done, wanted - done, static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            lastError_ = n < 0 ? errno : EIO;
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    for (std::size_t r = first; r < done / recordSize_; ++r) known_[r] = true;
+    return done == wanted;
+}
+
 bool RecordFile::Write(std::int64_t number, const unsigned char* in) {
     if (number < 1) return false;
     if (readOnly_) {
@@ -121,7 +143,7 @@ bool RecordFile::Write(std::int64_t number, const unsigned char* in) {
         return true;
     }
     const bool written = Transfer(number, [this, in](std::size_t done, off_t at) {
-        return ::pwrite(fd_, in + done, recordSize_ - done, at);
+        return sys::WriteAt(fd_, in + done, recordSize_ - done, at);
     });
     // A failed write may have changed part of the record on the disk: the
     // next read goes there rather than trusting the old copy.
@@ -133,7 +155,7 @@ bool RecordFile::Write(std::int64_t number, const unsigned char* in) {
 }
 
 bool RecordFile::Sync() {
-    if (fd_ >= 0 && !readOnly_ && ::fdatasync(fd_) != 0) {
+    if (fd_ >= 0 && !readOnly_ && sys::SyncData(fd_) != 0) {
         lastError_ = errno;
         return false;
     }

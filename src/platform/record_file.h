@@ -38,6 +38,11 @@ public:
     std::int64_t TrailingBytes() const;
 
     bool Read(std::int64_t number, unsigned char* out) const;
+    // Brings records 1..count into the copy in memory with a few large
+    // reads, so that a pass over the whole file (loading a bookkeeping)
+    // does not cost one system call per record. Records not read here are
+    // read one by one later, as always; false when a read failed.
+    bool ReadAhead(std::int64_t count) const;
     bool Write(std::int64_t number, const unsigned char* in);
     // Makes every write so far durable; called at the end of a user action.
     bool Sync();

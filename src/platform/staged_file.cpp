@@ -1,5 +1,6 @@
 #include "platform/staged_file.h"
 #include "platform/atomic_file.h"
+#include "platform/file_calls.h"
 
 #include <cerrno>
 #include <cstring>
@@ -14,21 +15,10 @@ namespace {
 
 std::string Failure(const std::filesystem::path& file, int err) { return file.string() + ": " + std::strerror(err); }
 
-bool WriteAll(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 } // namespace
 
 StagedFile::~StagedFile() {
-    if (!temp_.empty() && !committed_) ::unlink(temp_.c_str());
+    if (!temp_.empty() && !committed_ && !handedOver_) ::unlink(temp_.c_str());
 }
 
 bool StagedFile::Stage(bool copyTarget, std::string& error) {
@@ -44,7 +34,7 @@ bool StagedFile::Stage(bool copyTarget, std::string& error) {
     }
     int fd = -1;
     if (fixedName_) {
-        fd = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        fd = sys::Open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         if (fd < 0) {
             error = Failure(temp_, errno);
             temp_.clear(); // what stands there (a folder, say) is not ours to remove
@@ -52,7 +42,7 @@ bool StagedFile::Stage(bool copyTarget, std::string& error) {
         }
     } else {
         std::string tmpl = (target_.parent_path() / ("." + target_.filename().string() + ".XXXXXX")).string();
-        fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
+        fd = sys::MakeTemp(tmpl.data(), O_CLOEXEC);
         if (fd < 0) {
             error = Failure(target_, errno);
             return false;
@@ -64,7 +54,7 @@ bool StagedFile::Stage(bool copyTarget, std::string& error) {
     mode_t mask = ::umask(0);
     ::umask(mask);
     ::fchmod(fd, existed_ ? (st.st_mode & 07777) : (0666 & ~mask));
-    const bool ok = !(copyTarget && existed_) || (WriteAll(fd, original_) && ::fsync(fd) == 0);
+    const bool ok = !(copyTarget && existed_) || (sys::WriteAll(fd, original_.data(), original_.size()) && sys::Sync(fd) == 0);
     const int err = errno;
     ::close(fd);
     if (!ok) error = Failure(temp_, err);
@@ -72,7 +62,7 @@ bool StagedFile::Stage(bool copyTarget, std::string& error) {
 }
 
 bool StagedFile::Commit(std::string& error) {
-    if (::rename(temp_.c_str(), target_.c_str()) != 0) {
+    if (sys::Rename(temp_.c_str(), target_.c_str()) != 0) {
         error = Failure(target_, errno);
         return false;
     }

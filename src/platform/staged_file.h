@@ -26,6 +26,9 @@ public:
     bool Commit(std::string& error);
     // After a commit: the target as it was before (removed when it did not exist).
     void Undo();
+    // The staged file now belongs to a FileCommit, which renames it or
+    // leaves it to the next recovery: it is no longer removed here.
+    void HandOver() { handedOver_ = true; }
 
     const std::filesystem::path& Target() const { return target_; }
     const std::filesystem::path& Temp() const { return temp_; }
@@ -36,6 +39,7 @@ private:
     bool existed_ = false;
     bool fixedName_ = false;
     bool committed_ = false;
+    bool handedOver_ = false;
     std::string original_;
 };
 

@@ -1,11 +1,11 @@
 // The carry forward's sequence and its planning and balance part.
 #include "shell/carry_forward.h"
+#include "model/books_commit.h"
 #include "model/posting_index.h"
 #include "model/settings_files.h"
 #include "model/structure_file.h"
 #include "model/transaction_file.h"
 #include "planning/plan_file.h"
-#include "platform/atomic_file.h"
 #include "shell/client_file.h"
 #include "shell/new_bookkeeping.h"
 #include "shell/rebase_index.h"
@@ -140,23 +140,6 @@ void ReportNotCarried(Session& session, const std::string& detail) {
     ShowError(session.prompter, session.Language, session.Text(kNotCarried) + (detail.empty() ? "" : "\n" + detail));
 }
 
-// The structure file of the new bookkeeping, renamed into place with its
-// lock taken first, as a save does.
-bool WriteNewStructure(Session& session, Bookkeeping& next, std::string& error) {
-    if (next.BookPassword.empty()) next.PasswordKeyLine = session.Filler(kKeyLineFillerLength);
-    FileLock newLock;
-    const WriteOutcome outcome =
-        WriteFileAtomically(BookkeepingFile(session, next.BookkeepingName, ".VLM"), StructureBytes(session, next),
-                            [&newLock](int fd) { return newLock.AdoptDescriptor(fd); });
-    if (!outcome.ok) {
-        error = outcome.error;
-        return false;
-    }
-    session.StructureLock = std::move(newLock);
-    next.StructureDirty = 0;
-    return true;
-}
-
 // Step 5: the new bookkeeping read back from its files, as opening does.
 bool Reopen(Session& session, Bookkeeping& bk, const std::string& name, const std::string& key) {
     session.Transactions.Close();
@@ -245,6 +228,13 @@ int CarryPlanAndBalances(Session& session, Bookkeeping& next, const NextStructur
 CarryForwardStatus CarryForward(Session& session, Bookkeeping& bk, const CarryForwardRequest& request) {
     NextStructure* update = request.Update;
     const std::string& newName = request.NewName;
+    // A carry forward into a new name that a crash interrupted is settled
+    // first: completed (then the name is taken) or its staged files removed.
+    // The next period of an update was settled when it was read.
+    if (!update) {
+        FileLock settling;
+        if (RecoverBooks(session, newName, settling) != 0) return CarryForwardStatus::NotWritten;
+    }
     if (!update && AnyBookkeepingFileExists(session, newName)) {
         ReportNotCarried(session, BookkeepingFile(session, newName, ".VLM").string());
         return CarryForwardStatus::NotWritten;
@@ -262,8 +252,17 @@ CarryForwardStatus CarryForward(Session& session, Bookkeeping& bk, const CarryFo
         TakeOverNextStructure(next, update->Books);
     }
 
-    StagedFile plan(BookkeepingFile(session, newName, ".PLA"));
-    StagedFile transactions(BookkeepingFile(session, newName, ".TRA"));
+    // The new files wait under their staged names until one commit puts
+    // them in place, the structure file with them: a crash leaves the next
+    // period either as it was (not there, or as read for the update) or
+    // complete, never its new postings under its old structure.
+    const auto planFile = BookkeepingFile(session, newName, ".PLA");
+    const auto transactionFile = BookkeepingFile(session, newName, ".TRA");
+    StagedFile plan(planFile, StagedNameOf(planFile));
+    StagedFile transactions(transactionFile, StagedNameOf(transactionFile));
+    FileCommit commit = BooksCommit(session, newName);
+    commit.Add(plan.Temp(), plan.Target());
+    commit.Add(transactions.Temp(), transactions.Target());
     std::string error;
     if (!plan.Stage(update != nullptr, error) || !transactions.Stage(update != nullptr, error)) {
         ReportNotCarried(session, error);
@@ -275,18 +274,30 @@ CarryForwardStatus CarryForward(Session& session, Bookkeeping& bk, const CarryFo
     }
     if (!update) CarryPeriodicPostings(session, next, old);
 
-    // The structure file comes last: until it is there, nothing names the
-    // new bookkeeping, and a failure takes the other two files back.
     next.StructureDirty = 1;
-    const bool planPlaced = plan.Commit(error);
-    const bool placed = planPlaced && transactions.Commit(error) && WriteNewStructure(session, next, error);
-    if (!placed) {
-        transactions.Undo();
-        plan.Undo();
+    // The lock of an updated next period follows its structure file; a new
+    // one is locked before its name appears.
+    FileLock newLock;
+    FileLock& lock = update ? update->Lock : newLock;
+    const CommitOutcome outcome =
+        StageStructure(session, next, commit, error) ? commit.Commit(lock, error) : CommitOutcome::NotMade;
+    if (outcome == CommitOutcome::NotMade) {
+        commit.Discard();
         ReportNotCarried(session, error);
         return CarryForwardStatus::NotWritten;
     }
-    if (update) update->Lock.Release();
+    plan.HandOver();
+    transactions.HandOver();
+    if (outcome == CommitOutcome::Incomplete) {
+        // Made, but its files are not all in place: opening the next period
+        // completes them. The old bookkeeping's files were only read.
+        lock.Release();
+        CloseAfterIncompleteCommit(session, bk, error);
+        return CarryForwardStatus::NotReopened;
+    }
+    // From here the new bookkeeping is the one held: the old one is let go.
+    session.StructureLock = std::move(lock);
+    next.StructureDirty = 0;
 
     const std::string oldName = bk.BookkeepingName;
     if (!Reopen(session, bk, newName, next.BookPassword)) return CarryForwardStatus::NotReopened;

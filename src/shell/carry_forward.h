@@ -6,10 +6,10 @@
 // period. An existing next-period bookkeeping with the identical chart can
 // be updated again: its later postings and planning stay.
 //
-// The new files are built completely under temporary names and renamed into
-// place only at the end, the structure file last; the old bookkeeping's
-// files are only read. A failure leaves both the old files and the open
-// model as they were.
+// The new files are built completely under staged names and put in place
+// together by one commit (model/books_commit.h), the structure file with
+// them; the old bookkeeping's files are only read. A failure before the
+// commit leaves both the old files and the open model as they were.
 #include "model/bookkeeping.h"
 #include "model/dates.h"
 #include "model/session.h"
@@ -98,7 +98,8 @@ enum class CarryForwardStatus { Done, NotWritten, NotReopened };
 // The whole carry forward. Done: the new bookkeeping is written, open in
 // the model and locked, LASTSYS.NAM and the client list name it.
 // NotWritten: reported; nothing changed. NotReopened: written, but opening
-// it failed (reported); the model is empty.
+// it failed, or its files are not all in place yet and opening it completes
+// them (reported); the model is empty.
 CarryForwardStatus CarryForward(Session& session, Bookkeeping& bk, const CarryForwardRequest& request);
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 // Reading the structure of an existing next-period bookkeeping for an
 // update, and taking over what the next period keeps of its own.
 #include "model/structure_file.h"
+#include "model/books_commit.h"
 #include "model/text_items.h"
 #include "shell/carry_forward.h"
 
@@ -48,6 +49,12 @@ NextStructure ReadNextStructure(Session& session, const Bookkeeping& open, const
     case FileLock::Outcome::Locked: break;
     case FileLock::Outcome::InUse: ShowNotice(session.prompter, session.Language, kInUse); return next;
     default: ShowError(session.prompter, session.Language, session.Text(kUnreadable) + "\n" + file.string()); return next;
+    }
+    // A rewrite of the next period that a crash interrupted is completed
+    // (or taken back) before it is read.
+    if (RecoverBooks(session, nextName, next.Lock) != 0) {
+        next.Lock.Release();
+        return next;
     }
     std::string bytes;
     if (!ReadWholeDescriptor(next.Lock.Descriptor(), bytes)) {

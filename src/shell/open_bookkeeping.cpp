@@ -1,4 +1,5 @@
 #include "shell/open_bookkeeping.h"
+#include "model/books_commit.h"
 #include "model/password.h"
 #include "model/posting_index.h"
 
@@ -22,6 +23,27 @@ OpenOutcome Failed(Session& session, Bookkeeping& bk, OpenOutcome outcome) {
     return outcome;
 }
 
+// A rewrite of several files that a crash or a failed rename interrupted
+// is completed, or its staged files removed, before anything is read: the
+// bookkeeping opens either as it was or as it became, never half of each.
+// It runs only under the structure file's lock (kept for the opening), so
+// that it never touches a rewrite that another program is making; when the
+// lock is someone else's, opening reports "in use" as usual.
+int SettleInterruptedRewrite(Session& session, const std::string& name, OpenOutcome& outcome) {
+    const auto file = BookkeepingFile(session, name, ".VLM");
+    FileLock::Outcome locked = session.StructureLock.Acquire(file);
+    // Missing: a new bookkeeping (a carry forward's) whose structure file
+    // still waits under its staged name. Its commit holds that file locked
+    // while it runs; otherwise it is ours to complete. Without a marker the
+    // staged files may be a carry forward under way, and stay.
+    if (locked == FileLock::Outcome::Missing && InterruptedRewrite(session, name))
+        locked = session.StructureLock.Acquire(StagedNameOf(file));
+    if (locked != FileLock::Outcome::Locked) return 0;
+    const int failed = RecoverBooks(session, name, session.StructureLock, &outcome.Recovered);
+    if (failed != 0) session.StructureLock.Release();
+    return failed;
+}
+
 } // namespace
 
 std::optional<std::string> VerifiedKey(const std::string& keyLine, const std::string& typed) {
@@ -43,6 +65,10 @@ OpenOutcome OpenBookkeeping(Session& session, Bookkeeping& bk, const std::string
     ResetBookkeeping(bk);
     if (fileName.size() <= 4) return Failed(session, bk, outcome);
     bk.BookkeepingName = fileName.substr(0, fileName.size() - 4);
+    if (SettleInterruptedRewrite(session, bk.BookkeepingName, outcome) != 0) {
+        outcome.Status = StructureStatus::Unreadable;
+        return Failed(session, bk, outcome);
+    }
 
     OpenedStructure opened = OpenStructureFile(session, bk);
     outcome.Status = opened.Status;

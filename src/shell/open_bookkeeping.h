@@ -5,6 +5,7 @@
 #include "model/session.h"
 #include "model/structure_file.h"
 #include "model/transaction_file.h"
+#include "platform/file_commit.h"
 
 #include <functional>
 #include <optional>
@@ -27,6 +28,10 @@ struct OpenOutcome {
     StructureStatus Status = StructureStatus::Unreadable;
     bool PasswordCancelled = false;
     LoadReport Load;          // what loading the transactions found
+    // What an interrupted rewrite had left and opening settled: Clean when
+    // nothing, RolledForward when it was completed, RolledBack when its
+    // unfinished files were removed.
+    Recovery Recovered = Recovery::Clean;
 };
 
 enum class OpenMode { ReadWrite, ReadOnly };
