@@ -8,9 +8,10 @@ JOBS ?= $(shell nproc)
 
 .PHONY: run test install deps build-release build-test clean
 
-deps:
+# Installs the Debian packages of $(1) that are missing.
+define install_missing
 	@missing=""; \
-	for p in $(PACKAGES); do \
+	for p in $(1); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -18,6 +19,10 @@ deps:
 	  $(SUDO) apt-get update && \
 	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
 	fi
+endef
+
+deps:
+	$(call install_missing,$(PACKAGES))
 
 build-release: deps
 	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_TESTS=OFF
@@ -42,3 +47,16 @@ test: build-test
 
 clean:
 	rm -rf build
+
+# Fuzzing: the readers' libFuzzer targets built with clang in build/fuzz
+# (core libraries only), each run for FUZZ_SECONDS on a working copy of
+# its corpus (fuzz/corpus). Installs clang and its fuzzer runtime if missing.
+FUZZ_SECONDS ?= 60
+FUZZ_PACKAGES := clang libclang-rt-14-dev cmake ninja-build pkg-config libsodium-dev
+.PHONY: fuzz
+fuzz:
+	$(call install_missing,$(FUZZ_PACKAGES))
+	CC=clang-14 CXX=clang++-14 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DVELMORA_FUZZ=ON -DVELMORA_TESTS=OFF
+	cmake --build build/fuzz -j $(JOBS)
+	FUZZ_SECONDS=$(FUZZ_SECONDS) sh fuzz/run.sh build/fuzz

@@ -38,10 +38,20 @@ OpenedStructure Refused(StructureStatus status) {
     return r;
 }
 
+// A first item that is not a closed text is no magic word either: the
+// file is not in this format at all.
+bool MagicMatches(ItemReader& in) {
+    try {
+        return in.NextIsText() && in.Text() == kStructureMagic;
+    } catch (const ItemDamage&) {
+        return false;
+    }
+}
+
 // Checks the magic word, the key line and the password length (lines 1-3).
 OpenedStructure CheckHead(Session& session, Bookkeeping& bk, std::string bytes) {
     ItemReader in(bytes);
-    if (!in.NextIsText() || in.Text() != kStructureMagic) {
+    if (!MagicMatches(in)) {
         session.StructureLock.Release();
         ShowError(session.prompter, session.Language, kOldFormat);
         return Refused(StructureStatus::OldFormat);

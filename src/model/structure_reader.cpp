@@ -10,6 +10,22 @@ namespace {
 
 constexpr Text3 kLoadingStructure{"Lade Struktur...", "Loading structure...", "La structure est charg\xE9" "e..."};
 
+int DayCodeOf(int day, int month) { return (month - 1) * 31 + day; }
+
+// The period's day codes repeat its dates, and the posting index counts
+// its days from the first month's code: codes that disagree with the dates
+// would put postings on days the period does not have.
+void CheckPeriodCodes(const ItemReader& in, const Bookkeeping& bk) {
+    const int first = bk.PeriodFirstMonthCode;
+    if (first != 0 && (first - 1) % 31 != 0) in.Damaged("first month code not at a month's start");
+    if (bk.PeriodStartMonth == 0 || bk.PeriodEndMonth == 0) return; // no period yet
+    if (bk.PeriodStartDay == 0 || bk.PeriodEndDay == 0 ||
+        bk.PeriodStartCode != DayCodeOf(bk.PeriodStartDay, bk.PeriodStartMonth) ||
+        bk.PeriodEndCode != DayCodeOf(bk.PeriodEndDay, bk.PeriodEndMonth) ||
+        first != DayCodeOf(1, bk.PeriodStartMonth))
+        in.Damaged("period codes disagree with the period's dates");
+}
+
 void ReadPeriod(ItemReader& in, Bookkeeping& bk) {
     bk.CapitalAccount = in.Integer(0, kMaxAccounts);
     bk.PeriodStartDay = in.Integer(0, 31);
@@ -20,6 +36,7 @@ void ReadPeriod(ItemReader& in, Bookkeeping& bk) {
     bk.PeriodEndDay = in.Integer(0, 31);
     bk.PeriodEndMonth = in.Integer(0, 12);
     bk.PeriodEndCode = in.Integer(0, 372);
+    CheckPeriodCodes(in, bk);
     bk.PeriodEndYearText = in.Text();
     bk.LastCompleteMonthText = in.Text();
     bk.PeriodMissing = (bk.PeriodStartMonth == 0 || bk.PeriodEndMonth == 0) ? 1 : 0;

@@ -29,11 +29,27 @@ std::string RightTrimmed(std::string s) {
 }
 
 // A dated record whose day or accounts lie outside the period or the chart
-// cannot be indexed without corrupting the balances.
+// cannot be indexed without corrupting the balances. No record may hold
+// the one amount that has no negative: the counter side and the swap
+// negate amounts, and the swap looks at deleted records too.
 bool IsDamaged(const TransactionRecord& r, const Bookkeeping& bk) {
+    if (r.Amount == Currency::Min()) return true;
     if (r.DayCode <= 0) return false; // deleted
     const int a = std::abs(r.Account), g = std::abs(r.CounterAccount);
-    return r.DayCode > 372 || a < 1 || a > bk.AccountCount || g < 1 || g > bk.AccountCount;
+    const int day = r.DayCode <= 372 ? DayCodeToRelative(bk, r.DayCode) : 0;
+    return day < 1 || day > 372 || a < 1 || a > bk.AccountCount || g < 1 || g > bk.AccountCount;
+}
+
+// Whether both balances stay within the Currency range once the record is
+// added. Postings the program made never leave it; a record that would
+// cannot be added without making every total wrong.
+bool BalancesTake(const Bookkeeping& bk, const TransactionRecord& r) {
+    const auto a = static_cast<std::size_t>(std::abs(r.Account));
+    const auto g = static_cast<std::size_t>(std::abs(r.CounterAccount));
+    std::int64_t debited = 0, credited = 0;
+    if (__builtin_add_overflow(bk.Accounts[a].AccountBalance.Ticks(), r.Amount.Ticks(), &debited)) return false;
+    const std::int64_t before = a == g ? debited : bk.Accounts[g].AccountBalance.Ticks();
+    return !__builtin_sub_overflow(before, r.Amount.Ticks(), &credited);
 }
 
 // Balance-sheet account first: an income-statement account against an
@@ -134,10 +150,13 @@ LoadReport LoadTransactions(Session& session, Bookkeeping& bk) {
     bk.PostingIndex.assign(1, IndexEntry{});
     bk.PostingIndex.reserve(static_cast<std::size_t>(count) * 2 + 1);
     RecordBytes bytes{};
+    // One large read rather than one call per record; what it could not
+    // read is read record by record below and reported there.
+    file.ReadAhead(count);
     for (std::int32_t n = 1; n <= count; ++n) {
         if (!file.Read(n, bytes.data())) break;
         TransactionRecord r = DecodeRecord(bytes);
-        if (IsDamaged(r, bk)) {
+        if (IsDamaged(r, bk) || (r.DayCode > 0 && !BalancesTake(bk, r))) {
             report.DamagedRecords.push_back(n);
         } else {
             if (NeedsSwap(r, bk)) {

@@ -42,7 +42,9 @@ std::string Cut(std::string s) {
 }
 
 // The file as lines without their line ends; files edited on Windows
-// arrive with CR LF, so a trailing CR is dropped. nullopt when the file
+// arrive with CR LF, so trailing CRs are dropped: all of them, since Put
+// writes the lines back with LF alone and a CR left at the end of a value
+// would be taken for a line end at the next reading. nullopt when the file
 // exists but cannot be read, so that Put never overwrites what it could
 // not see.
 std::optional<std::vector<std::string>> ReadLines(const std::filesystem::path& file,
@@ -60,7 +62,7 @@ std::optional<std::vector<std::string>> ReadLines(const std::filesystem::path& f
         std::size_t end = bytes.find('\n', start);
         if (end == std::string::npos) end = bytes.size();
         std::string line = bytes.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        while (!line.empty() && line.back() == '\r') line.pop_back();
         lines.push_back(std::move(line));
         start = end + 1;
     }
