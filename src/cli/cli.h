@@ -58,6 +58,7 @@ int PostCommand(const Options& options, Session& session, std::ostream& out, std
 int DeleteCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int ChartCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int ViewCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
+int GenerateCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 
 // The key of the password in --password-file when it verifies against the
 // key line; otherwise nothing, with the message (noFileGiven when the option

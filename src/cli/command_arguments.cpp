@@ -13,7 +13,9 @@ const std::map<std::string, bool>& CommandOptions() {
         {"--account", true}, {"--whole", false}, {"--month", true}, {"--open-items", false}, {"--balance", false},
         // view journal, view balance
         {"--by-number", false}, {"--by-date", false}, {"--by-account", false},
-        {"--date", true}, {"--level", true}, {"--summarize", false}};
+        {"--date", true}, {"--level", true}, {"--summarize", false},
+        // generate
+        {"--size", true}, {"--seed", true}};
     return options;
 }
 

@@ -36,7 +36,10 @@ constexpr const char* kUsageText =
     "  view sums NAME --month M --level L [--summarize]\n"
     "                       totals and balances for a month: caption, two header rows, rows\n"
     "  view monthly NAME --month M --level L\n"
-    "                       expenditure and revenue of a month: caption, rows\n";
+    "                       expenditure and revenue of a month: caption, rows\n"
+    "  generate NAME --size demo|full [--seed N]\n"
+    "                       make up a bookkeeping in the language of --lang: the demo, or\n"
+    "                       the largest the format allows (with NAME.ledger beside it)\n";
 
 } // namespace
 
@@ -71,7 +74,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         err << "velmora-cli: " << options.Command << " takes one bookkeeping name\n" << kUsageText;
         return kUsage;
     }
-    const std::size_t namesWanted = options.Command == "new" || options.Command == "chart" ? 1
+    const std::size_t namesWanted = options.Command == "new" || options.Command == "chart" ||
+                                            options.Command == "generate"
+                                        ? 1
                                     : options.Command == "carry-forward"                 ? 2
                                                                                          : 0;
     if (namesWanted > 0 && PositionalCount(options.Arguments) != namesWanted) {
@@ -89,6 +94,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (options.Command == "delete") return DeleteCommand(options, session, out, err);
     if (options.Command == "chart") return ChartCommand(options, session, out, err);
     if (options.Command == "view") return ViewCommand(options, session, out, err);
+    if (options.Command == "generate") return GenerateCommand(options, session, out, err);
     err << "velmora-cli: unknown command " << options.Command << "\n" << kUsageText;
     return kUsage;
 }

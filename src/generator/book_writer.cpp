@@ -1,0 +1,77 @@
+#include "generator/book_writer.h"
+#include "chart/chart_classes.h"
+#include "posting/posting_rules.h"
+#include "posting/posting_store.h"
+#include "posting/sub_posting.h"
+
+#include <algorithm>
+
+namespace velmora::generator {
+
+void AddAccount(Bookkeeping& bk, std::int32_t number, const std::string& name, int level, int kind) {
+    AccountRow& row = bk.Accounts[static_cast<std::size_t>(++bk.AccountCount)];
+    row.AccountNumber = number;
+    row.AccountName = name;
+    row.AccountLevel = static_cast<std::int16_t>(level);
+    row.AccountType = static_cast<std::int16_t>(level == 4 ? 2 : 1);
+    row.AccountKind = static_cast<std::int16_t>(kind);
+}
+
+void SetPeriod(Bookkeeping& bk, int startMonth, const std::string& startYear, int endDay, int endMonth,
+               const std::string& endYear) {
+    bk.PeriodStartDay = 1;
+    bk.PeriodStartMonth = static_cast<std::int16_t>(startMonth);
+    bk.PeriodStartCode = bk.PeriodFirstMonthCode = static_cast<std::int16_t>(startMonth * 31 - 30);
+    bk.PeriodStartYearText = startYear;
+    bk.PeriodEndDay = static_cast<std::int16_t>(endDay);
+    bk.PeriodEndMonth = static_cast<std::int16_t>(endMonth);
+    bk.PeriodEndCode = static_cast<std::int16_t>((endMonth - 1) * 31 + endDay);
+    bk.PeriodEndYearText = endYear;
+    bk.LastCompleteMonthText = "0";
+    bk.PeriodMissing = 0;
+}
+
+void DefineTax(Bookkeeping& bk, const TaxDefinition& d) {
+    StandardDefinition& row = bk.Standards[static_cast<std::size_t>(d.Row)];
+    row.StandardPosting = {"", "", d.FactorText, std::to_string(d.OwnAccount), "", d.Template};
+    row.StandardType = d.StandardType;
+    row.TaxAccountOfDef = d.OwnAccount;
+    row.LinkedCount = static_cast<std::int16_t>(d.Linked.size());
+    if (row.LinkedCount > bk.LinkedMax) ResizeLinkedAccounts(bk, row.LinkedCount);
+    for (std::size_t j = 0; j < d.Linked.size(); ++j) row.LinkedAccounts[j + 1] = d.Linked[j];
+    bk.StandardCount = static_cast<std::int16_t>(std::max<int>(bk.StandardCount, d.Row));
+}
+
+bool CloseChart(Session& session, Bookkeeping& bk) {
+    const ClassRanges ranges = ComputeClassRanges(session, bk, 0, true);
+    if (ranges.ErrorField != 0 || !ClassOrderHolds(ranges) || !DebtorBlockHolds(bk, ranges) ||
+        !CreditorBlockHolds(bk, ranges))
+        return false;
+    StoreClassStructure(session, bk, ranges);
+    return bk.CapitalAccount != 0 && bk.InterimAccount != 0;
+}
+
+int BookWriter::Post(int day, int month, Currency amount, std::int32_t account, std::int32_t counter,
+                     const std::string& text) {
+    PostingEntry entry;
+    entry.PostingDateText = FormatShortDate(day, month, session_.Dates);
+    entry.PostingAmountText = PlainAmountText(amount);
+    entry.PostingAccountText = std::to_string(account);
+    entry.PostingCounterText = std::to_string(counter);
+    entry.PostingText = text;
+    if (CheckPostingCapacity(session_, bk_, 0) != 0) return 0;
+    if (ValidatePosting(session_, bk_, entry, 0, 0).ErrorField != 0) return 0;
+    const StoreOutcome stored = StorePosting(session_, bk_, views_, entry);
+    if (stored.ErrorField != 0) return 0;
+    const int definition = FindLinkedDefinition(bk_, stored.Main);
+    if (definition == 0) return 1;
+    const SubPosting sub = GenerateSubPosting(session_, bk_, definition, stored.Main);
+    if (sub.ErrorField != 0) return 0;
+    return StorePosting(session_, bk_, views_, sub.Entry).ErrorField == 0 ? 2 : 0;
+}
+
+bool BookWriter::Delete(std::int32_t number) {
+    return DeletePosting(session_, bk_, views_, number, false).ErrorField == 0;
+}
+
+} // namespace velmora::generator
