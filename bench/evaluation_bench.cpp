@@ -3,6 +3,8 @@
 #include "bench/full_size_books.h"
 #include "evaluations/balance_sheet.h"
 #include "evaluations/journal.h"
+#include "evaluations/monthly_figures.h"
+#include "evaluations/sums_balances.h"
 
 #include <benchmark/benchmark.h>
 
@@ -46,7 +48,36 @@ void BM_BalanceSheetLevel4(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(rows);
 }
 
+// Totals and balances of the last month at the detail level: every
+// account's figures for the month and up to its end.
+void BM_SumsBalancesLevel4(benchmark::State& state) {
+    FullSizeBooks& books = Books();
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        const SumsSelection selection = PrepareSumsBalances(books.session, books.bk, {6, 4, 0});
+        const SumsBalances sums = BuildSumsBalances(books.session, books.bk, selection);
+        rows = sums.Rows.size();
+        benchmark::DoNotOptimize(rows);
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+
+// The monthly income and expenses of the last month at the detail level.
+void BM_MonthlyFiguresLevel4(benchmark::State& state) {
+    FullSizeBooks& books = Books();
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        const MonthlySelection selection = PrepareMonthlyFigures(books.session, books.bk, {6, 4});
+        const MonthlyFigures figures = BuildMonthlyFigures(books.session, books.bk, selection);
+        rows = figures.Rows.size();
+        benchmark::DoNotOptimize(rows);
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+
 BENCHMARK(BM_JournalByDate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SumsBalancesLevel4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MonthlyFiguresLevel4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BalanceSheetLevel4)->Unit(benchmark::kMillisecond);
 
 } // namespace

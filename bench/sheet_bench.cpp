@@ -1,5 +1,5 @@
 // The account sheet of the busiest account in a bookkeeping at its limit of
-// 32,700 postings: half of them touch the cash account. The whole sheet
+// 32,700 postings: most payments run over the first bank account. The whole sheet
 // stops at its row limit; the current balance and the last month walk all
 // of the account's entries, reading each posting's record.
 #include "bench/full_size_books.h"
@@ -14,8 +14,8 @@ void BuildSheet(benchmark::State& state, const char* key, int month) {
     FullSizeBooks& books = Books();
     SheetSelection sel;
     sel.ReportKey = key;
-    sel.SheetAccount = 2;
-    sel.AccountNumberInput = "1000";
+    sel.SheetAccount = books.busiest;
+    sel.AccountNumberInput = std::to_string(generator::full::kFirstBank);
     if (month != 0) sel.Range = {month * 31 - 30, month * 31 - 1, 1, month, 30, month};
     std::size_t rows = 0;
     for (auto _ : state) {
@@ -23,8 +23,8 @@ void BuildSheet(benchmark::State& state, const char* key, int month) {
         rows = sheet.Rows.size();
         benchmark::DoNotOptimize(rows);
     }
-    state.counters["entries"] = static_cast<double>(AccountEntries(books.bk, 2).BlockLast -
-                                                    AccountEntries(books.bk, 2).BlockFirst + 1);
+    const AccountBlock run = AccountEntries(books.bk, books.busiest);
+    state.counters["entries"] = static_cast<double>(run.BlockLast - run.BlockFirst + 1);
     state.counters["rows"] = static_cast<double>(rows);
 }
 

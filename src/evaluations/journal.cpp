@@ -219,6 +219,9 @@ Journal BuildJournal(Session& session, const Bookkeeping& bk, const JournalSelec
     journal.Header = JournalHeader(session.Language);
     if (sel.Focus != JournalField::None) return journal;
     session.status.ShowMessage(session.Text(kPreparing));
+    // Room for a line per posting and the empty line after every fifth, so
+    // that 40,000 rows are not moved again and again while the list grows.
+    journal.Rows.reserve(static_cast<std::size_t>(bk.IndexCount()) / 2 * 6 / 5 + 1);
     FifthLineSpacer spacer;
     for (std::int32_t i = 1; i <= bk.IndexCount(); ++i) {
         const IndexEntry& e = bk.PostingIndex[static_cast<std::size_t>(i)];

@@ -64,14 +64,59 @@ bool HoldsAccount(const Bookkeeping& bk, std::int32_t entry, int position) {
            Abs(bk.PostingIndex[static_cast<std::size_t>(entry)].IndexAccount) == position;
 }
 
+// The keys of the orders, least significant first, each a small whole
+// number: a record's two sides, the day, the account.
+std::int64_t RecordKey(const IndexEntry& e) { return 2 * std::abs(std::int64_t{e.IndexRecord}) + Side(e); }
+std::int64_t DayKey(const IndexEntry& e) { return e.IndexDay; }
+std::int64_t AccountKey(const IndexEntry& e) { return Abs(e.IndexAccount); }
+
+// One stable pass of a counting sort by a key; false, leaving the pass
+// undone, when a key lies outside what a bookkeeping can hold (a damaged
+// index): the comparison sort then takes over.
+bool CountingPass(std::vector<IndexEntry>& index, std::vector<IndexEntry>& spare,
+                  std::int64_t (*key)(const IndexEntry&)) {
+    constexpr std::int64_t kKeyLimit = 4 * 65536;
+    std::int64_t largest = 0;
+    bool ordered = true; // as after loading, by record; and by day when postings were entered in date order
+    for (std::size_t i = 1; i < index.size(); ++i) {
+        const std::int64_t k = key(index[i]);
+        if (k < 0 || k > kKeyLimit) return false;
+        ordered = ordered && k >= largest;
+        largest = std::max(largest, k);
+    }
+    if (ordered) return true;
+    std::vector<std::int32_t> start(static_cast<std::size_t>(largest) + 2, 0);
+    for (std::size_t i = 1; i < index.size(); ++i) ++start[static_cast<std::size_t>(key(index[i])) + 1];
+    for (std::size_t k = 1; k < start.size(); ++k) start[k] += start[k - 1];
+    spare.resize(index.size());
+    spare[0] = index[0];
+    for (std::size_t i = 1; i < index.size(); ++i)
+        spare[1 + static_cast<std::size_t>(start[static_cast<std::size_t>(key(index[i]))]++)] = index[i];
+    index.swap(spare);
+    return true;
+}
+
+// A radix sort, key by key from the least significant: a few passes over
+// the index instead of a comparison sort, which at 65,000 entries made up
+// much of opening a bookkeeping and of every change between the journal
+// and the account views. Stable, so it gives exactly the order of the keys.
+bool RadixSort(std::vector<IndexEntry>& index, int order) {
+    std::vector<IndexEntry> spare;
+    if (!CountingPass(index, spare, RecordKey)) return false;
+    if (order == kByNumber) return true;
+    if (!CountingPass(index, spare, DayKey)) return false;
+    return order == kByDate || CountingPass(index, spare, AccountKey);
+}
+
 } // namespace
 
 void SortIndex(Session& session, Bookkeeping& bk, int order) {
     if (bk.IndexCount() <= 0 || order < kByAccount || order > kByNumber) return;
     bk.AccountBlocksIndexCount = -1; // the runs are where EnsureAccountOrder puts them
     session.status.ShowMessage(session.Text(kSortMessages[order - 1]));
-    std::sort(bk.PostingIndex.begin() + 1, bk.PostingIndex.end(),
-              [order](const IndexEntry& a, const IndexEntry& b) { return KeyOf(a, order) < KeyOf(b, order); });
+    if (!RadixSort(bk.PostingIndex, order))
+        std::sort(bk.PostingIndex.begin() + 1, bk.PostingIndex.end(),
+                  [order](const IndexEntry& a, const IndexEntry& b) { return KeyOf(a, order) < KeyOf(b, order); });
     session.status.HideMessage();
 }
 
@@ -97,8 +142,13 @@ void EnsureAccountOrder(Session& session, Bookkeeping& bk, int& flag) {
     flag = 0;
 }
 
+// Each signed record number stands in the index once, so the direction of
+// the search does not change the answer. From the end: the posting stored
+// last, whose sub-posting is generated next, has its entries there, and a
+// year of postings entered one by one would otherwise pass over the whole
+// index for each of them.
 std::int32_t FindEntryOfRecord(const Bookkeeping& bk, std::int32_t signedRecord) {
-    for (std::int32_t i = 1; i <= bk.IndexCount(); ++i)
+    for (std::int32_t i = bk.IndexCount(); i >= 1; --i)
         if (bk.PostingIndex[i].IndexRecord == signedRecord) return i;
     return 0;
 }
