@@ -2,6 +2,8 @@
 
 #include "model/bookkeeping.h"
 #include "model/session.h"
+#include "generator/generate_books.h"
+#include "shell/first_start.h"
 #include "shell/startup.h"
 #include "ui/MainMenu.h"
 #include "ui/StartScreen.h"
@@ -17,6 +19,7 @@ Program::~Program() = default;
 
 void Program::Start() {
     ReadStartupSettings(*session_);
+    firstStart_ = IsFirstStart(session_->ProgramDir);
     if (SkipsStartScreen(session_->ProgramDir)) {
         ConfirmStartScreen();
         return;
@@ -32,6 +35,14 @@ void Program::ConfirmStartScreen() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     mainWindow_ = std::make_unique<MainMenu>(*session_, *books_, help_);
     connect(mainWindow_.get(), &MainMenu::programEnded, this, &Program::ended);
+    if (firstStart_) {
+        // Before the list shows an empty folder, the demo is offered.
+        MainMenu* menu = mainWindow_.get();
+        menu->SetBookkeepingListOpener([this, menu] {
+            OfferDemoBookkeeping(*session_, generator::CreateDemoBookkeeping);
+            menu->ShowBookkeepingList();
+        });
+    }
     mainWindow_->SetFirstActivation();
     mainWindow_->show();
     if (startScreen_) {

@@ -48,6 +48,8 @@ private:
     HelpDesk help_;
     std::unique_ptr<StartScreen> startScreen_;
     std::unique_ptr<MainMenu> mainWindow_;
+    // Noted before anything is written: the demo is offered at the first start.
+    bool firstStart_ = false;
 };
 
 } // namespace velmora::ui
