@@ -1,3 +1,4 @@
+#include "platform/heap_settings.h"
 #include "ui/Program.h"
 #include "ui/QtPrompter.h"
 #include "ui/StatusWindows.h"
@@ -6,6 +7,7 @@
 #include <QIcon>
 
 int main(int argc, char** argv) {
+    velmora::PrepareHeapForLargeBooks();
     QApplication app(argc, argv);
     QApplication::setApplicationName("velmora");
     QApplication::setApplicationDisplayName("Velmora");
