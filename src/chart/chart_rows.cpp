@@ -206,7 +206,7 @@ ChartStep ChartEditor::InsertLine() {
     }
     ShiftRows(CurrentRow_, bk_.AccountCount, +1);
     ClearRow(CurrentRow_);
-    RowsMoved_ = true;
+    RowsMoved_ = bk_.AccountPositionsMoved = true;
     ++bk_.AccountCount;
     FindInterimAndCapital(bk_);
     NoteGrowth();
@@ -229,7 +229,7 @@ ChartStep ChartEditor::RemoveLine() {
     }
     ShiftRows(CurrentRow_ + 1, bk_.AccountCount, -1);
     ClearRow(bk_.AccountCount);
-    RowsMoved_ = true;
+    RowsMoved_ = bk_.AccountPositionsMoved = true;
     --bk_.AccountCount;
     FindInterimAndCapital(bk_);
     bk_.StructureDirty = 1;
@@ -254,7 +254,7 @@ ChartStep ChartEditor::DeleteAccount() {
     // by the next account typed into this row.
     if (CurrentRow_ <= bk_.AccountCount && moves_.OpeningIndex[row] != 0) {
         moves_.OpeningIndex[row] = 0;
-        RowsMoved_ = true;
+        RowsMoved_ = bk_.AccountPositionsMoved = true;
     }
     FindInterimAndCapital(bk_);
     loeschEnabled_ = false;
@@ -296,7 +296,7 @@ ChartCloseResult ChartEditor::Close() {
             }
             return result;
         }
-        RowsMoved_ = false;
+        RowsMoved_ = bk_.AccountPositionsMoved = false;
     } else {
         ExtendPlanFile(session_, bk_, moves_);
         SaveStructureIfDirty(session_, bk_);

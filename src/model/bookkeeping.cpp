@@ -37,6 +37,7 @@ void ResetBookkeeping(Bookkeeping& bk) {
     bk.LiquidityAccount.fill(0);
     bk.LiquidityAccountCount = 0;
     bk.TransactionCount = 0;
+    bk.AccountPositionsMoved = false;
     bk.BookkeepingName.clear();
     bk.StructureDirty = 0;
     bk.Views = ViewState{};

@@ -149,6 +149,11 @@ struct Bookkeeping {
 
     // 7. Save control
     int StructureDirty = 0;
+    // Rows of the chart moved in the chart editor and not yet carried into
+    // the transaction, memo and planning files: until then the structure
+    // file must not be written on its own, or the stores' positions would
+    // name other accounts. Only the editor's closing writes it, with them.
+    bool AccountPositionsMoved = false;
 
     // Views and forms
     ViewState Views;

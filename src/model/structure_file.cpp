@@ -146,6 +146,9 @@ int WriteStructure(Session& session, Bookkeeping& bk) {
 }
 
 int SaveStructureIfDirty(Session& session, Bookkeeping& bk) {
+    // The chart editor still holds moved rows (a program end while it is
+    // open, or after its rewrite failed): the files stay as they agree.
+    if (bk.AccountPositionsMoved) return 0;
     return bk.StructureDirty == 1 ? WriteStructure(session, bk) : 0;
 }
 

@@ -61,6 +61,8 @@ std::string StructureBytes(const Session& session, const Bookkeeping& bk);
 // on the new file. On failure the old file and the lock stay, the user is
 // told, StructureDirty stays set and the result is 1.
 int WriteStructure(Session& session, Bookkeeping& bk);
+// WriteStructure when StructureDirty is set, unless the chart editor holds
+// moved rows (AccountPositionsMoved): then nothing is written and 0.
 int SaveStructureIfDirty(Session& session, Bookkeeping& bk);
 
 // Opens and reads a bookkeeping's structure in one go (no password entry:

@@ -274,10 +274,16 @@ TEST_P(ChartRemapFailure, LeavesEveryFileAsItWas) {
     EXPECT_TRUE(desk.editor->RowsMoved());
     // The transaction file the session holds is the one in place.
     EXPECT_EQ(ReadTransaction(desk.s.session, desk.bk, 4).CurrentTransaction.Account, 4);
+    // A save on its own (the program ending with the editor open) must not
+    // put the moved chart over stores that still hold the old positions.
+    ASSERT_EQ(desk.bk.StructureDirty, 1);
+    EXPECT_EQ(SaveStructureIfDirty(desk.s.session, desk.bk), 0);
+    EXPECT_EQ(desk.Bytes("DEMO.VLM"), desk.vlm);
 
     // With the way clear, closing again does the whole rewrite.
     desk.s.prompter.shown.clear();
     ASSERT_TRUE(desk.editor->Close().Closed);
+    EXPECT_FALSE(desk.bk.AccountPositionsMoved);
     EXPECT_EQ(desk.Bytes("DEMO.TRA"), test::Golden("chart_remap.tra"));
     EXPECT_EQ(desk.Bytes("DEMO.MEM"), test::Golden("chart_remap.mem"));
     EXPECT_EQ(desk.Bytes("DEMO.PLA"), test::Golden("chart_remap.pla"));
