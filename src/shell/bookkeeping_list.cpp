@@ -7,6 +7,12 @@
 namespace velmora {
 namespace {
 
+// The user was told, when the change could not be completed, that the
+// next opening would complete it: this says that it has.
+constexpr Text3 kCompleted{"Eine unterbrochene \xC4nderung dieser Buchhaltung wurde jetzt abgeschlossen.",
+                           "An interrupted change of this bookkeeping has now been completed.",
+                           "Une modification interrompue de cette comptabilit\xE9 a \xE9t\xE9 achev\xE9" "e."};
+
 std::string Upper(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return s;
@@ -44,7 +50,10 @@ int PreselectedEntry(const std::vector<std::string>& entries, const std::string&
 OpenOutcome OpenFromList(Session& session, Bookkeeping& bk, const std::string& fileName,
                          const PasswordEntry& askPassword) {
     WriteLastFile(session.ProgramDir, fileName);
-    return OpenBookkeeping(session, bk, fileName, askPassword);
+    OpenOutcome outcome = OpenBookkeeping(session, bk, fileName, askPassword);
+    if (outcome.ErrorField == 0 && outcome.Recovered == Recovery::RolledForward)
+        ShowNotice(session.prompter, session.Language, kCompleted);
+    return outcome;
 }
 
 } // namespace velmora

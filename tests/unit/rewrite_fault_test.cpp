@@ -5,6 +5,7 @@
 #include "model/books_commit.h"
 #include "model/password.h"
 #include "platform/file_calls.h"
+#include "shell/bookkeeping_list.h"
 #include "support/fault_plan.h"
 #include "support/faulted_rewrites.h"
 #include "support/folder_state.h"
@@ -164,6 +165,16 @@ TEST(ChartRewriteUnderFaults, EditorClosesWithTheBooks) {
         seen = true;
         EXPECT_TRUE(result.Closed) << "step " << step;
         EXPECT_EQ(result.ReturnTo, ChartReturn::MainWindow);
+        // Opened again from the list, the change is completed, and the user,
+        // told it would be, is told that it is.
+        auto& d = rewrite.demo;
+        d.s.prompter.shown.clear();
+        const OpenOutcome opened = OpenFromList(d.s.session, d.bk, "DEMO.VLM", test::NoPasswordEntry());
+        ASSERT_EQ(opened.ErrorField, 0);
+        EXPECT_EQ(opened.Recovered, Recovery::RolledForward);
+        ASSERT_EQ(d.s.prompter.shown.size(), std::size_t{1});
+        EXPECT_EQ(d.s.prompter.Last().text, "Eine unterbrochene \xC4nderung dieser Buchhaltung wurde jetzt abgeschlossen.");
+        EXPECT_EQ(d.s.prompter.Last().title, "Mitteilung");
     }
     EXPECT_TRUE(seen) << "no step left the rewrite half done";
 }
