@@ -1,4 +1,5 @@
 #include "ui/AnschKontoForm.h"
+#include "ui/ListingWindow.h"
 
 #include "evaluations/account_sheet.h"
 #include "evaluations/sheet_selection.h"
@@ -306,13 +307,7 @@ void AnschKontoForm::OpenSheet() {
         activateWindow();
     });
     hide();
-    if (workspace_ != nullptr) {
-        QMdiSubWindow* frame = workspace_->addSubWindow(sheet);
-        frame->setAttribute(Qt::WA_DeleteOnClose);
-        frame->showMaximized();
-    } else {
-        sheet->showMaximized();
-    }
+    ShowListingWindow(*sheet, workspace_);
     emit sheetOpened(sheet);
 }
 

@@ -473,37 +473,21 @@ bool JournalForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void JournalForm::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        zurueck_->click();
-        return;
-    }
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (ok_->isEnabled() && !grid_->hasFocus()) PressOk();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!ListingWindowKey(*event, *zurueck_, *ok_, *grid_, [this] { PressOk(); })) QWidget::keyPressEvent(event);
 }
 
 bool JournalForm::event(QEvent* e) {
-    if (e->type() == QEvent::WindowDeactivate) {
-        // A message of our own takes the focus for a moment; its closing
-        // is no return from the posting form.
-        ignoreActivation_ = QApplication::activeModalWidget() != nullptr;
-    } else if (e->type() == QEvent::WindowActivate && !closing_) {
-        if (ignoreActivation_) {
-            ignoreActivation_ = false;
-        } else if (views_.Marks.JournalRowChanged != 0) {
-            // The posting form or the memo stored a change to the posting of
-            // the current row: its line is read again.
-            views_.Marks.JournalRowChanged = 0;
-            const QModelIndex current = grid_->selectionModel()->currentIndex();
-            const std::int32_t number = SelectedNumber();
-            if (number != 0) {
-                JournalRow line = JournalLineOf(session_, books_, number);
-                state_->Shown.Rows[static_cast<std::size_t>(current.row())].Cells = line.Cells;
-                model_->RowChanged(current.row());
-                RowSelected();
-            }
+    if (returns_.IsReturn(*e, closing_) && views_.Marks.JournalRowChanged != 0) {
+        // The posting form or the memo stored a change to the posting of
+        // the current row: its line is read again.
+        views_.Marks.JournalRowChanged = 0;
+        const QModelIndex current = grid_->selectionModel()->currentIndex();
+        const std::int32_t number = SelectedNumber();
+        if (number != 0) {
+            JournalRow line = JournalLineOf(session_, books_, number);
+            state_->Shown.Rows[static_cast<std::size_t>(current.row())].Cells = line.Cells;
+            model_->RowChanged(current.row());
+            RowSelected();
         }
     }
     return QWidget::event(e);
@@ -536,13 +520,7 @@ JournalForm* ShowJournal(Session& session, Bookkeeping& books, StaleViews& views
         parent->show();
         parent->activateWindow();
     });
-    if (workspace != nullptr) {
-        QMdiSubWindow* frame = workspace->addSubWindow(form);
-        frame->setAttribute(Qt::WA_DeleteOnClose);
-        frame->showMaximized();
-    } else {
-        form->showMaximized();
-    }
+    ShowListingWindow(*form, workspace);
     return form;
 }
 

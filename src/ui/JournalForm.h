@@ -5,6 +5,8 @@
 // and help are the windows of other parts: they are reached through hooks,
 // and a button whose hook is not set stays disabled.
 // Only declarations of the core types here (moc of Qt 6.4 cannot read them).
+#include "ui/ListingWindow.h"
+
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -85,7 +87,7 @@ private:
     std::string journalSort_;
     std::string accountListCaller_;
     bool closing_ = false;
-    bool ignoreActivation_ = false;
+    ReturnWatch returns_;
 
     QGroupBox* frame1_ = nullptr;
     QRadioButton* nachNr_ = nullptr;

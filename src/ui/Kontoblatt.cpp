@@ -248,19 +248,11 @@ void Kontoblatt::showEvent(QShowEvent* e) {
 }
 
 bool Kontoblatt::event(QEvent* e) {
-    if (e->type() == QEvent::WindowDeactivate) {
-        // A question of our own takes the focus for a moment; its closing
-        // is no return to the sheet.
-        ignoreActivation_ = QApplication::activeModalWidget() != nullptr;
-    } else if (e->type() == QEvent::WindowActivate && !closing_) {
-        if (ignoreActivation_) {
-            ignoreActivation_ = false;
-        } else {
-            RowSelected();
-            const int hit = view_->OnActivation();
-            Refill();
-            if (hit >= 0) grid_->scrollTo(model_->index(hit, 0), QAbstractItemView::PositionAtTop);
-        }
+    if (returns_.IsReturn(*e, closing_)) {
+        RowSelected();
+        const int hit = view_->OnActivation();
+        Refill();
+        if (hit >= 0) grid_->scrollTo(model_->index(hit, 0), QAbstractItemView::PositionAtTop);
     }
     return QWidget::event(e);
 }

@@ -6,6 +6,8 @@
 // other parts: they are reached through hooks, and a command whose hook is
 // not set stays disabled.
 // Only declarations of the core types here (moc of Qt 6.4 cannot read them).
+#include "ui/ListingWindow.h"
+
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -86,7 +88,7 @@ private:
     SheetTableModel* model_ = nullptr;
     std::map<std::string, QAction*> entries_;
     bool closing_ = false;
-    bool ignoreActivation_ = false;
+    ReturnWatch returns_;
 };
 
 } // namespace velmora::ui

@@ -6,6 +6,8 @@
 // are reached through hooks, and a button whose hook is not set stays
 // disabled.
 // Only declarations of the core types here (moc of Qt 6.4 cannot read them).
+#include "ui/ListingWindow.h"
+
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -75,7 +77,7 @@ private:
     int detailLevel_ = 0; // 0: no level chosen yet
     bool built_ = false;
     bool closing_ = false;
-    bool ignoreActivation_ = false;
+    ReturnWatch returns_;
 
     QGroupBox* frame1_ = nullptr;
     QRadioButton* stufe_[5] = {}; // 1..4

@@ -321,28 +321,11 @@ void SumSalForm::OpenAccountSheet() {
 }
 
 void SumSalForm::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        zurueck_->click();
-        return;
-    }
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (ok_->isEnabled() && !grid_->hasFocus()) PressOk();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!ListingWindowKey(*event, *zurueck_, *ok_, *grid_, [this] { PressOk(); })) QWidget::keyPressEvent(event);
 }
 
 bool SumSalForm::event(QEvent* e) {
-    if (e->type() == QEvent::WindowDeactivate) {
-        // A message of our own takes the focus for a moment; its closing
-        // is no return from the account sheet.
-        ignoreActivation_ = QApplication::activeModalWidget() != nullptr;
-    } else if (e->type() == QEvent::WindowActivate && !closing_) {
-        if (ignoreActivation_)
-            ignoreActivation_ = false;
-        else if (views_.Marks.BilanzNeedsRebuild != 0 && built_ && grid_->isVisible())
-            PressOk();
-    }
+    if (returns_.IsReturn(*e, closing_) && views_.Marks.BilanzNeedsRebuild != 0 && built_ && grid_->isVisible()) PressOk();
     return QWidget::event(e);
 }
 
@@ -367,13 +350,7 @@ SumSalForm* ShowSumsBalances(Session& session, Bookkeeping& books, StaleViews& v
         parent->show();
         parent->activateWindow();
     });
-    if (workspace != nullptr) {
-        QMdiSubWindow* frame = workspace->addSubWindow(form);
-        frame->setAttribute(Qt::WA_DeleteOnClose);
-        frame->showMaximized();
-    } else {
-        form->showMaximized();
-    }
+    ShowListingWindow(*form, workspace);
     return form;
 }
 
