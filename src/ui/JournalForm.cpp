@@ -16,7 +16,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -225,17 +224,7 @@ void JournalForm::BuildWindow() {
     grid_->setObjectName("Grid1");
     model_ = new JournalTableModel(state_->Shown, session_.Language, this);
     grid_->setModel(model_);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setWordWrap(false);
-    grid_->verticalHeader()->hide();
-    // Rows of one fixed height let the view scroll through 65,000 rows
-    // without measuring them.
-    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 4);
-    grid_->horizontalHeader()->setHighlightSections(false);
-    grid_->horizontalHeader()->setStretchLastSection(false);
+    SetUpListingGrid(*grid_);
     // The widths were laid out for a font whose average character is 90
     // twips wide; they grow with the desktop's font, never below the header.
     const QFontMetrics fm = grid_->fontMetrics();

@@ -130,17 +130,10 @@ void Kontoblatt::BuildWindow() {
     grid_->setObjectName("Grid1");
     model_ = new SheetTableModel(*view_, session_.Language, this);
     grid_->setModel(model_);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setWordWrap(false);
+    SetUpListingGrid(*grid_);
     // Underline rows are cut at the cell's edge, not shortened with dots.
     grid_->setTextElideMode(Qt::ElideNone);
     grid_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    grid_->verticalHeader()->hide();
-    grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 4);
-    grid_->horizontalHeader()->setHighlightSections(false);
-    grid_->horizontalHeader()->setStretchLastSection(false);
     // The widths were laid out for a font whose average character is 90
     // twips wide; they grow with the font the desktop uses, and a column is
     // never narrower than its header.

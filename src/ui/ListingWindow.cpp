@@ -4,7 +4,9 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QTableView>
 
 namespace velmora::ui {
 
@@ -32,6 +34,18 @@ bool ReturnWatch::IsReturn(const QEvent& event, bool closing) {
         return false;
     }
     return true;
+}
+
+void SetUpListingGrid(QTableView& grid) {
+    grid.setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid.setSelectionMode(QAbstractItemView::SingleSelection);
+    grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid.setWordWrap(false);
+    grid.verticalHeader()->hide();
+    grid.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid.verticalHeader()->setDefaultSectionSize(grid.fontMetrics().height() + 4);
+    grid.horizontalHeader()->setHighlightSections(false);
+    grid.horizontalHeader()->setStretchLastSection(false);
 }
 
 void ShowListingWindow(QWidget& window, QMdiArea* workspace) {

@@ -9,6 +9,7 @@ class QEvent;
 class QKeyEvent;
 class QMdiArea;
 class QPushButton;
+class QTableView;
 class QWidget;
 
 namespace velmora::ui {
@@ -31,6 +32,12 @@ public:
 private:
     bool ignoreActivation_ = false;
 };
+
+// The grid of a listing: whole rows selected one at a time, nothing
+// edited in place, no header of row numbers, and rows of one fixed height,
+// so that the view scrolls through tens of thousands of rows without
+// measuring them.
+void SetUpListingGrid(QTableView& grid);
 
 // Puts the window into the workspace as a maximized sub-window that goes
 // with it, or, without a workspace, shows it maximized on its own.

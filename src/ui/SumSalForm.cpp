@@ -18,7 +18,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -184,17 +183,9 @@ void SumSalForm::BuildWindow() {
     grid_->setObjectName("Grid1");
     model_ = new SumsTableModel(state_->Shown, this);
     grid_->setModel(model_);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setWordWrap(false);
+    SetUpListingGrid(*grid_);
     // Underline rows are cut at the cell's edge, not shortened with dots.
     grid_->setTextElideMode(Qt::ElideNone);
-    grid_->verticalHeader()->hide();
-    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 4);
-    grid_->horizontalHeader()->setHighlightSections(false);
-    grid_->horizontalHeader()->setStretchLastSection(false);
     // The widths were laid out for a font whose average character is 90
     // twips wide; they grow with the desktop's font.
     const QFontMetrics fm = grid_->fontMetrics();
