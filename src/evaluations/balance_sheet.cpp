@@ -1,4 +1,5 @@
 #include "evaluations/balance_sheet.h"
+#include "evaluations/class_line_counts.h"
 #include "evaluations/listing_rows.h"
 #include "evaluations/period_months.h"
 #include "evaluations/roll_up.h"
@@ -68,7 +69,8 @@ struct Sums {
 class BalanceBuilder {
 public:
     BalanceBuilder(Session& session, Bookkeeping& bk, const BalanceSelection& sel, BalanceSheet& out)
-        : session_(session), bk_(bk), sel_(sel), out_(out), lang_(session.Language) {}
+        : session_(session), bk_(bk), sel_(sel), out_(out), lang_(session.Language),
+          lineCounts_(bk, sel.DetailLevel, sel.SummarizeDebtorsCreditors) {}
 
     void Build() {
         const std::string span = bk_.PeriodStartText + "-" + sel_.KeyDateText;
@@ -84,7 +86,7 @@ public:
         const Currency capital = CapitalBalance();
         WriteLine(NumberText(bk_.CapitalAccount), session_.Text(kNetAssetsOn) + bk_.PeriodStartText, capital, 1,
                   bk_.CapitalAccount);
-        if (capital != Currency()) CountInClassOf(bk_.CapitalAccount);
+        if (capital != Currency()) lineCounts_.CountLineAt(bk_.CapitalAccount);
         liabilities.Add(capital);
         const Currency result = (assets.Credit + liabilities.Credit) - (assets.Debit + liabilities.Debit);
         out_.BalanceSheetResult = result;
@@ -130,23 +132,6 @@ public:
     }
 
 private:
-    bool SummedClass(int cls) const {
-        return sel_.DetailLevel == 4 && sel_.SummarizeDebtorsCreditors == 1 && (cls == 1 || cls == 2);
-    }
-
-    std::int16_t& LineCount(int cls) {
-        if (SummedClass(cls)) return bk_.SummarizedLineCount[static_cast<std::size_t>(cls)];
-        return bk_.ClassLineCount[static_cast<std::size_t>(cls)][static_cast<std::size_t>(sel_.DetailLevel)];
-    }
-
-    void CountInClassOf(int position) {
-        for (int cls = 1; cls <= 4; ++cls) {
-            const int first = bk_.ClassBounds[static_cast<std::size_t>(2 * cls - 1)];
-            const int last = bk_.ClassBounds[static_cast<std::size_t>(2 * cls)];
-            if (first != 0 && first <= position && position <= last) ++LineCount(cls);
-        }
-    }
-
     Sums ListClass(const Heading& heading, int cls) {
         BalanceRow row;
         row.Kind = BalanceRowKind::Heading;
@@ -175,7 +160,7 @@ private:
             WriteLine(line.NumberText, line.Name, line.RunningBalance, 1, line.NumberText == " " ? 0 : line.Position);
         };
         const RollUpResult r = RollUpClass(bk_, first, last, setup, progress_);
-        LineCount(cls) = static_cast<std::int16_t>(r.LineCount);
+        lineCounts_.Of(cls) = static_cast<std::int16_t>(r.LineCount);
         return {r.ClassDebitTotal, r.ClassCreditTotal};
     }
 
@@ -210,6 +195,7 @@ private:
     const BalanceSelection& sel_;
     BalanceSheet& out_;
     UiLanguage lang_;
+    ClassLineCounts lineCounts_;
     FifthLineSpacer spacer_;
     long progress_ = 0;
 };

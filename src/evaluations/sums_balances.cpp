@@ -1,4 +1,5 @@
 #include "evaluations/sums_balances.h"
+#include "evaluations/class_line_counts.h"
 #include "evaluations/listing_rows.h"
 #include "evaluations/period_months.h"
 #include "evaluations/roll_up.h"
@@ -69,7 +70,8 @@ struct ClassSums {
 class SumsBuilder {
 public:
     SumsBuilder(Session& session, Bookkeeping& bk, const SumsSelection& sel, SumsBalances& out)
-        : session_(session), bk_(bk), sel_(sel), out_(out), lang_(session.Language) {}
+        : session_(session), bk_(bk), sel_(sel), out_(out), lang_(session.Language),
+          lineCounts_(bk, sel.DetailLevel, sel.SummarizeDebtorsCreditors) {}
 
     void Build() {
         const std::string span = bk_.PeriodStartText + "-" + sel_.KeyDateText;
@@ -89,7 +91,7 @@ public:
             Sided(row, 3, capitalOpening, 1);
             Sided(row, 9, capital, 1);
             Push(std::move(row));
-            CountInClassOf(bk_.CapitalAccount);
+            lineCounts_.CountLineAt(bk_.CapitalAccount);
         }
         liabilities.Balance.Add(capital);
         liabilities.Opening.Add(capitalOpening);
@@ -149,23 +151,6 @@ public:
     }
 
 private:
-    bool SummedClass(int cls) const {
-        return sel_.DetailLevel == 4 && sel_.SummarizeDebtorsCreditors == 1 && (cls == 1 || cls == 2);
-    }
-
-    std::int16_t& LineCount(int cls) {
-        if (SummedClass(cls)) return bk_.SummarizedLineCount[static_cast<std::size_t>(cls)];
-        return bk_.ClassLineCount[static_cast<std::size_t>(cls)][static_cast<std::size_t>(sel_.DetailLevel)];
-    }
-
-    void CountInClassOf(int position) {
-        for (int cls = 1; cls <= 4; ++cls) {
-            const int first = bk_.ClassBounds[static_cast<std::size_t>(2 * cls - 1)];
-            const int last = bk_.ClassBounds[static_cast<std::size_t>(2 * cls)];
-            if (first != 0 && first <= position && position <= last) ++LineCount(cls);
-        }
-    }
-
     // Every column of a line sums over its detail accounts (group lines
     // included), so that the lines add up to the class totals; the month
     // shown is that of the latest posting among them.
@@ -230,7 +215,7 @@ private:
             Push(std::move(r));
         };
         const RollUpResult r = RollUpClass(bk_, first, last, setup, progress_);
-        LineCount(cls) = static_cast<std::int16_t>(r.LineCount);
+        lineCounts_.Of(cls) = static_cast<std::int16_t>(r.LineCount);
         sums.Balance = {r.ClassDebitTotal, r.ClassCreditTotal};
         return sums;
     }
@@ -318,6 +303,7 @@ private:
     const SumsSelection& sel_;
     SumsBalances& out_;
     UiLanguage lang_;
+    ClassLineCounts lineCounts_;
     FifthLineSpacer spacer_;
     long progress_ = 0;
 };
