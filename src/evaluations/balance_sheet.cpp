@@ -1,5 +1,6 @@
 #include "evaluations/balance_sheet.h"
 #include "evaluations/class_line_counts.h"
+#include "evaluations/result_check.h"
 #include "evaluations/listing_rows.h"
 #include "evaluations/period_months.h"
 #include "evaluations/roll_up.h"
@@ -22,14 +23,10 @@ constexpr Text3 kHeader[kBalanceColumns] = {
 };
 
 // The headings with the blanks that centre them in the name column.
-struct Heading {
-    Text3 Text;
-    int Blanks[3];
-};
-constexpr Heading kAssets{{"A K T I V E N", "A S S E T S", "A C T I F"}, {35, 35, 35}};
-constexpr Heading kLiabilities{{"P A S S I V E N", "L I A B I L I T I E S", "P A S S I F"}, {35, 29, 29}};
-constexpr Heading kExpense{{"A U F W A N D", "E X P E N D I T U R E", "D E P E N S E S"}, {35, 24, 24}};
-constexpr Heading kRevenue{{"E R T R A G", "R E V E N U E", "R E V E N U"}, {35, 33, 33}};
+constexpr ClassHeading kAssets{{"A K T I V E N", "A S S E T S", "A C T I F"}, {35, 35, 35}};
+constexpr ClassHeading kLiabilities{{"P A S S I V E N", "L I A B I L I T I E S", "P A S S I F"}, {35, 29, 29}};
+constexpr ClassHeading kExpense{{"A U F W A N D", "E X P E N D I T U R E", "D E P E N S E S"}, {35, 24, 24}};
+constexpr ClassHeading kRevenue{{"E R T R A G", "R E V E N U E", "R E V E N U"}, {35, 33, 33}};
 
 constexpr Text3 kNetAssetsOn{"Reinverm\xF6gen am ", "Net assets on ", "Actif net au "};
 constexpr Text3 kProfit{"Reingewinn ", "Net profit ", "Profit net "};
@@ -40,12 +37,6 @@ constexpr Text3 kLoss{"Reinverlust ", "Net loss ", "Perte nette "};
 constexpr Text3 kPreparing{"Bilanz und Erfolgsrechnung in Vorbereitung...",
                            "Preparing balance sheet and income statement...",
                            "Bilan et compte de r\xE9sultat en pr\xE9paration..."};
-constexpr Text3 kMismatch{
-    "Fehler in Buchhaltung! Bilanz und Erfolgsrechnung ergeben nicht denselben Gewinn/Verlust.",
-    "Error in accounting system! The profit/loss values of the balance sheet and the income statement are not "
-    "identical!",
-    "Erreur dans la comptabilit\xE9! Le r\xE9sultat du bilan est diff\xE9rent de celui du compte de r\xE9sultat!"};
-constexpr Text3 kMismatchTitle{"Fehler", "Error", "Erreur"};
 
 constexpr Text3 kCaptionBalance{": Bilanz am ", "Balance sheet per ", "Bilan au "};
 constexpr Text3 kCaptionIncome{" und Erfolgsrechnung ", " and income statem. ", " et compte de r\xE9sultat "};
@@ -132,13 +123,8 @@ public:
     }
 
 private:
-    Sums ListClass(const Heading& heading, int cls) {
-        BalanceRow row;
-        row.Kind = BalanceRowKind::Heading;
-        row.Cells[2] = std::string(static_cast<std::size_t>(heading.Blanks[static_cast<int>(lang_)]), ' ') +
-                       Pick(lang_, heading.Text);
-        out_.Rows.push_back(std::move(row));
-        Empty();
+    Sums ListClass(const ClassHeading& heading, int cls) {
+        WriteClassHeading(out_.Rows, heading, lang_);
         spacer_ = FifthLineSpacer{};
         const int first = bk_.ClassBounds[static_cast<std::size_t>(2 * cls - 1)];
         const int last = bk_.ClassBounds[static_cast<std::size_t>(2 * cls)];
@@ -232,6 +218,15 @@ void WriteBalanceTotal(std::vector<BalanceRow>& rows, const NumberSettings& numb
     rows.push_back(std::move(row));
 }
 
+void WriteClassHeading(std::vector<BalanceRow>& rows, const ClassHeading& heading, UiLanguage lang) {
+    BalanceRow row;
+    row.Kind = BalanceRowKind::Heading;
+    row.Cells[2] = std::string(static_cast<std::size_t>(heading.Blanks[static_cast<int>(lang)]), ' ') +
+                   Pick(lang, heading.Text);
+    rows.push_back(std::move(row));
+    rows.push_back(BalanceRow{});
+}
+
 std::string BalanceRow::Text() const { return TabJoined(std::vector<std::string>(Cells.begin(), Cells.end())); }
 
 BalanceCells BalanceHeader(UiLanguage lang) {
@@ -281,12 +276,7 @@ BalanceSheet BuildBalanceSheet(Session& session, Bookkeeping& bk, const BalanceS
     BalanceBuilder(session, bk, selection, sheet).Build();
     session.status.FinishProgress();
     session.status.HideProgress();
-    const auto& cb = bk.ClassBounds;
-    if (sheet.IncomeResult != sheet.BalanceSheetResult && cb[1] != 0 && cb[3] != 0 && cb[5] != 0 && cb[7] != 0) {
-        sheet.Mismatch = true;
-        session.prompter.Show({session.Text(kMismatch), session.Text(kMismatchTitle), MessageIcon::Exclamation,
-                               MessageButtons::Ok});
-    }
+    sheet.Mismatch = ResultsDisagree(session, bk, sheet.IncomeResult, sheet.BalanceSheetResult);
     return sheet;
 }
 

@@ -68,6 +68,13 @@ struct BalanceRow {
 // the spacer adds the empty row after every fifth line.
 void WriteBalanceLine(std::vector<BalanceRow>& rows, FifthLineSpacer& spacer, const NumberSettings& numbers,
                       const std::string& number, const std::string& name, Currency amount, int sign, int position);
+// A class heading ("A K T I V E N"), centred in the name column by the
+// blanks each language needs, and the empty row under it.
+struct ClassHeading {
+    Text3 Text;
+    int Blanks[3];
+};
+void WriteClassHeading(std::vector<BalanceRow>& rows, const ClassHeading& heading, UiLanguage lang);
 void WriteBalanceUnderline(std::vector<BalanceRow>& rows, char c);
 void WriteBalanceTotal(std::vector<BalanceRow>& rows, const NumberSettings& numbers, Currency debit, Currency credit);
 

@@ -12,12 +12,8 @@ namespace velmora {
 namespace {
 
 // The headings with the blanks that centre them in the name column.
-struct Heading {
-    Text3 Text;
-    int Blanks[3];
-};
-constexpr Heading kExpense{{"A U F W A N D", "E X P E N D I T U R E", "D E P E N S E S"}, {35, 25, 25}};
-constexpr Heading kRevenue{{"E R T R A G", "R E V E N U E", "R E V E N U"}, {35, 35, 35}};
+constexpr ClassHeading kExpense{{"A U F W A N D", "E X P E N D I T U R E", "D E P E N S E S"}, {35, 25, 25}};
+constexpr ClassHeading kRevenue{{"E R T R A G", "R E V E N U E", "R E V E N U"}, {35, 35, 35}};
 
 constexpr Text3 kMonthLoss{"Monatsverlust ", "Loss in month ", "Perte dans le mois "};
 constexpr Text3 kMonthProfit{"Monatsgewinn ", "Profit in month ", "Profit dans le mois "};
@@ -64,13 +60,8 @@ public:
     }
 
 private:
-    Sums ListClass(const Heading& heading, int cls) {
-        BalanceRow row;
-        row.Kind = BalanceRowKind::Heading;
-        row.Cells[2] = std::string(static_cast<std::size_t>(heading.Blanks[static_cast<int>(lang_)]), ' ') +
-                       Pick(lang_, heading.Text);
-        out_.Rows.push_back(std::move(row));
-        Empty();
+    Sums ListClass(const ClassHeading& heading, int cls) {
+        WriteClassHeading(out_.Rows, heading, lang_);
         spacer_ = FifthLineSpacer{};
         const int first = bk_.ClassBounds[static_cast<std::size_t>(2 * cls - 1)];
         const int last = bk_.ClassBounds[static_cast<std::size_t>(2 * cls)];

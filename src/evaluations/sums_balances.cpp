@@ -1,5 +1,6 @@
 #include "evaluations/sums_balances.h"
 #include "evaluations/class_line_counts.h"
+#include "evaluations/result_check.h"
 #include "evaluations/listing_rows.h"
 #include "evaluations/period_months.h"
 #include "evaluations/roll_up.h"
@@ -35,12 +36,6 @@ constexpr Text3 kProfit{"Reingewinn ", "Net profit ", "Profit net "};
 constexpr Text3 kLoss{"Reinverlust ", "Net loss ", "Perte nette "};
 constexpr Text3 kPreparing{"Summen- und Saldenliste in Vorbereitung...", "Preparing sums and balances list...",
                            "Liste des sommes et soldes en pr\xE9paration..."};
-constexpr Text3 kMismatch{
-    "Fehler in Buchhaltung! Bilanz und Erfolgsrechnung ergeben nicht denselben Gewinn/Verlust.",
-    "Error in accounting system! The profit/loss values of the balance sheet and the income statement are not "
-    "identical!",
-    "Erreur dans la comptabilit\xE9! Le r\xE9sultat du bilan est diff\xE9rent de celui du compte de r\xE9sultat!"};
-constexpr Text3 kMismatchTitle{"Fehler", "Error", "Erreur"};
 constexpr Text3 kCaption{": Summen und Salden f\xFC" "r ", ": Sums and balances for ", ": Sommes et soldes pour "};
 
 // The figures a line gathers besides its balance (PendingLine::Amounts).
@@ -360,12 +355,7 @@ SumsBalances BuildSumsBalances(Session& session, Bookkeeping& bk, const SumsSele
     SumsBuilder(session, bk, selection, sums).Build();
     session.status.FinishProgress();
     session.status.HideProgress();
-    const auto& cb = bk.ClassBounds;
-    if (sums.IncomeResult != sums.BalanceSheetResult && cb[1] != 0 && cb[3] != 0 && cb[5] != 0 && cb[7] != 0) {
-        sums.Mismatch = true;
-        session.prompter.Show({session.Text(kMismatch), session.Text(kMismatchTitle), MessageIcon::Exclamation,
-                               MessageButtons::Ok});
-    }
+    sums.Mismatch = ResultsDisagree(session, bk, sums.IncomeResult, sums.BalanceSheetResult);
     return sums;
 }
 
