@@ -1,5 +1,7 @@
 #include "evaluations/listing_rows.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 std::string TabJoined(const std::vector<std::string>& cells) {
@@ -21,6 +23,10 @@ std::string DoubleAmpersands(std::string_view text) {
         if (c == '&') out.push_back('&');
     }
     return out;
+}
+
+bool DigitsOnly(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 } // namespace velmora

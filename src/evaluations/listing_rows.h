@@ -27,6 +27,10 @@ private:
     int RowCounter = 0;
 };
 
+// Whether a cell holds an account number: digits and nothing else (blank
+// and computed or summed lines name no account).
+bool DigitsOnly(std::string_view text);
+
 // Every "&" doubled, so that an account name shows literally in a label
 // instead of marking an access key.
 std::string DoubleAmpersands(std::string_view text);

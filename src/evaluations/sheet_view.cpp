@@ -1,4 +1,5 @@
 #include "evaluations/sheet_view.h"
+#include "evaluations/listing_rows.h"
 #include "model/posting_index.h"
 #include "posting/posting_store.h"
 
@@ -23,11 +24,6 @@ constexpr Text3 kOptionAlways{"&Ja, immer darauf hinweisen", "Yes, notify always
 constexpr Text3 kOptionNever{"&Nein, nie darauf hinweisen", "No, notify never", "&Non, jamais"};
 constexpr Text3 kOptionCancel{"Abbrechen", "Cancel", "Annuler"};
 constexpr Text3 kOptionOk{"OK", "OK", "OK"};
-
-bool DigitsOnly(const std::string& text) {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
-}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "ui/JournalForm.h"
 
 #include "evaluations/journal.h"
+#include "evaluations/listing_rows.h"
 #include "evaluations/sheet_selection.h"
 #include "model/bookkeeping.h"
 #include "model/prompter.h"
@@ -81,10 +82,6 @@ QLabel* Label(QWidget* parent, const char* name) {
     auto* l = new QLabel(parent);
     l->setObjectName(name);
     return l;
-}
-
-bool DigitsOnly(const std::string& text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 } // namespace

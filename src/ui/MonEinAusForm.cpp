@@ -1,6 +1,7 @@
 #include "ui/MonEinAusForm.h"
 
 #include "evaluations/balance_sheet.h"
+#include "evaluations/listing_rows.h"
 #include "evaluations/period_months.h"
 #include "evaluations/monthly_figures.h"
 #include "model/bookkeeping.h"
@@ -54,10 +55,6 @@ QPushButton* Button(QWidget* parent, const QString& name) {
     b->setObjectName(name);
     b->setAutoDefault(false);
     return b;
-}
-
-bool DigitsOnly(const std::string& text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ui/SumSalForm.h"
 
 #include "evaluations/balance_sheet.h"
+#include "evaluations/listing_rows.h"
 #include "evaluations/period_months.h"
 #include "evaluations/sums_balances.h"
 #include "model/bookkeeping.h"
@@ -59,10 +60,6 @@ QPushButton* Button(QWidget* parent, const QString& name) {
     b->setObjectName(name);
     b->setAutoDefault(false);
     return b;
-}
-
-bool DigitsOnly(const std::string& text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool FigureColumn(std::size_t column) {
