@@ -1,5 +1,6 @@
 // The journal by date and the balance sheet with income statement over a
-// bookkeeping at its limits (1,000 chart rows, 32,700 postings).
+// bookkeeping at its limits (1,000 chart rows, 32,700 postings), each
+// built and all its cells made as the screen shows them.
 #include "bench/full_size_books.h"
 #include "evaluations/balance_sheet.h"
 #include "evaluations/journal.h"
@@ -25,9 +26,9 @@ void BM_JournalByDate(benchmark::State& state) {
         JournalRequest request{"NACHDATNR", "", ""};
         JournalDefaults(books.session, books.bk, request);
         const JournalSelection selection = PrepareJournal(books.session, books.bk, marks, request);
-        const Journal journal = BuildJournal(books.session, books.bk, selection);
+        const Listing journal = BuildJournal(books.session, books.bk, selection);
         rows = journal.Rows.size();
-        benchmark::DoNotOptimize(rows);
+        benchmark::DoNotOptimize(Present(journal, books.session));
     }
     state.counters["rows"] = static_cast<double>(rows);
 }
@@ -43,7 +44,7 @@ void BM_BalanceSheetLevel4(benchmark::State& state) {
         const BalanceSelection selection = PrepareBalanceSheet(books.session, books.bk, {"30.6", 4, 0});
         const BalanceSheet sheet = BuildBalanceSheet(books.session, books.bk, selection);
         rows = sheet.Rows.size();
-        benchmark::DoNotOptimize(rows);
+        benchmark::DoNotOptimize(Present(sheet, books.session));
     }
     state.counters["rows"] = static_cast<double>(rows);
 }
@@ -57,7 +58,7 @@ void BM_SumsBalancesLevel4(benchmark::State& state) {
         const SumsSelection selection = PrepareSumsBalances(books.session, books.bk, {6, 4, 0});
         const SumsBalances sums = BuildSumsBalances(books.session, books.bk, selection);
         rows = sums.Rows.size();
-        benchmark::DoNotOptimize(rows);
+        benchmark::DoNotOptimize(Present(sums, books.session));
     }
     state.counters["rows"] = static_cast<double>(rows);
 }
@@ -70,7 +71,7 @@ void BM_MonthlyFiguresLevel4(benchmark::State& state) {
         const MonthlySelection selection = PrepareMonthlyFigures(books.session, books.bk, {6, 4});
         const MonthlyFigures figures = BuildMonthlyFigures(books.session, books.bk, selection);
         rows = figures.Rows.size();
-        benchmark::DoNotOptimize(rows);
+        benchmark::DoNotOptimize(Present(figures, books.session));
     }
     state.counters["rows"] = static_cast<double>(rows);
 }

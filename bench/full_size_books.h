@@ -3,11 +3,13 @@
 // 32,700 postings over a July-June year, made by the generator that
 // velmora-cli generate --size full runs. Generated once per run in a
 // temporary folder and opened as the program opens it.
+#include "evaluations/listing.h"
 #include "generator/full_books.h"
 #include "generator/generate_books.h"
 #include "model/posting_index.h"
 #include "model/structure_file.h"
 #include "model/transaction_file.h"
+#include "output/screen_listing.h"
 #include "shell/open_bookkeeping.h"
 
 #include <cstdlib>
@@ -53,6 +55,16 @@ struct FullSizeBooks {
 inline FullSizeBooks& Books() {
     static const std::unique_ptr<FullSizeBooks> books = std::make_unique<FullSizeBooks>();
     return *books;
+}
+
+// Every cell of the listing as the grid and velmora-cli show it: what a
+// listing costs until the user sees it. The characters made.
+inline std::size_t Present(const Listing& listing, const Session& session) {
+    const ScreenFormat format{session.Dates, session.Numbers};
+    const GridRows rows(listing);
+    std::size_t characters = 0;
+    for (int g = 0; g < rows.Count(); ++g) characters += ScreenLine(listing, rows.At(listing, g), format).size();
+    return characters;
 }
 
 } // namespace velmora::bench

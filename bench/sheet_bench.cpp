@@ -1,7 +1,8 @@
 // The account sheet of the busiest account in a bookkeeping at its limit of
 // 32,700 postings: most payments run over the first bank account. The whole sheet
 // stops at its row limit; the current balance and the last month walk all
-// of the account's entries, reading each posting's record.
+// of the account's entries, reading each posting's record. Each is built
+// and all its cells made, as the window and velmora-cli show them.
 #include "bench/full_size_books.h"
 #include "evaluations/account_sheet.h"
 
@@ -19,9 +20,9 @@ void BuildSheet(benchmark::State& state, const char* key, int month) {
     if (month != 0) sel.Range = {month * 31 - 30, month * 31 - 1, 1, month, 30, month};
     std::size_t rows = 0;
     for (auto _ : state) {
-        const AccountSheet sheet = BuildAccountSheet(books.session, books.bk, sel);
+        const Listing sheet = BuildAccountSheet(books.session, books.bk, sel, kSheetRowLimit);
         rows = sheet.Rows.size();
-        benchmark::DoNotOptimize(rows);
+        benchmark::DoNotOptimize(Present(sheet, books.session));
     }
     const AccountBlock run = AccountEntries(books.bk, books.busiest);
     state.counters["entries"] = static_cast<double>(run.BlockLast - run.BlockFirst + 1);

@@ -1,14 +1,17 @@
-// velmora-cli view sheet: the account sheet as the window shows it, built
-// by the same selection dialog and the same rows. The caption comes first,
-// then the header row and every row of the grid, cells separated by tabs.
+// velmora-cli view: an evaluation as its window shows it, built by the same
+// core calls from the same choices. Each kind of view reads its options
+// and builds its listing; the rest is shared: the bookkeeping opened
+// read-only, what the user is told about the listing, and one printer.
 #include "cli/cli.h"
 #include "evaluations/account_sheet.h"
 #include "evaluations/balance_sheet.h"
 #include "evaluations/journal.h"
+#include "evaluations/listing_status.h"
 #include "evaluations/monthly_figures.h"
 #include "evaluations/sheet_selection.h"
 #include "evaluations/sums_balances.h"
 #include "model/windows1252.h"
+#include "output/listing_text.h"
 
 #include <charconv>
 #include <ostream>
@@ -25,14 +28,31 @@ constexpr const char* kViewUsage =
     "   or: sums NAME --month M --level L [--summarize]\n"
     "   or: monthly NAME --month M --level L\n";
 
-template <typename Cells>
-std::string Line(const Cells& cells) {
-    std::string line;
-    for (std::size_t c = 0; c < cells.size(); ++c) line += (c > 0 ? "\t" : "") + Utf8From1252(cells[c]);
-    return line;
+// A whole number from 1 up, as the month and level options take it.
+bool PositiveNumber(const std::string& text, int& value) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size() && value >= 1;
 }
 
-// A date as the date fields take it key by key: a comma is the separator.
+// --level L, 1 to 4; --summarize only with level 4 where the view takes it.
+bool LevelOption(const CommandArguments& split, int& level) {
+    if (!split.Values.count("--level") || !PositiveNumber(split.Values.at("--level"), level) || level > 4) return false;
+    return !split.Flags.count("--summarize") || level == 4;
+}
+
+// A view builds its listing into `out` and answers kOk, or refuses its
+// choices with kRefused (the message is on standard error) or kUsage.
+using Built = int;
+
+// An excluded level cannot structure a class listing.
+bool LevelRefused(const Bookkeeping& bk, int level, std::ostream& err) {
+    if (LevelSelectable(bk, level)) return false;
+    err << "velmora-cli: level " << level << " is excluded in this bookkeeping\n";
+    return true;
+}
+
+// The account sheet. A date as the date fields take it key by key: a comma
+// is the separator.
 std::string Typed(const SheetSelectionDialog& dialog, const std::string& text) {
     std::string typed;
     for (char c : text) typed += dialog.DateKey(c);
@@ -40,7 +60,8 @@ std::string Typed(const SheetSelectionDialog& dialog, const std::string& text) {
 }
 
 // Exactly one selection, with the values it needs and no others.
-bool SelectionIsComplete(const CommandArguments& split) {
+bool SheetOptionsValid(const CommandArguments& split) {
+    if (!split.Values.count("--account") || !Utf8To1252(split.Values.at("--account"))) return false;
     const bool whole = split.Flags.count("--whole") > 0;
     const bool balance = split.Flags.count("--balance") > 0;
     const bool openItems = split.Flags.count("--open-items") > 0;
@@ -48,12 +69,9 @@ bool SelectionIsComplete(const CommandArguments& split) {
     const bool from = split.Values.count("--from") > 0, to = split.Values.count("--to") > 0;
     if (int(whole) + int(balance) + int(month) + int(from || to) != 1) return false;
     if ((openItems || from || to) && !(from && to)) return false;
-    if (!month) return true;
     // 13 and beyond reach the month check and its message, as in the window.
-    const std::string& text = split.Values.at("--month");
     int m = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), m);
-    return ec == std::errc() && end == text.data() + text.size() && m >= 1;
+    return !month || PositiveNumber(split.Values.at("--month"), m);
 }
 
 void ChooseSelection(const CommandArguments& split, SheetSelectionDialog& dialog) {
@@ -71,176 +89,140 @@ void ChooseSelection(const CommandArguments& split, SheetSelectionDialog& dialog
     }
 }
 
-// Opens the bookkeeping named by the second positional argument.
-int OpenNamed(const Options& options, Session& session, const CommandArguments& split, Bookkeeping& bk) {
-    Options named = options;
-    named.Arguments = {split.Positional[1]};
-    return OpenNamedBookkeeping(named, session, bk, OpenMode::ReadOnly);
-}
-
-int JournalView(const Options& options, Session& session, std::ostream& out, std::ostream& err) {
-    CommandArguments split;
-    std::string error;
-    const std::set<std::string> allowed{"--by-number", "--by-date", "--by-account", "--from", "--to"};
-    if (!SplitCommandArguments(options.Arguments, allowed, split, error)) {
-        err << "velmora-cli: " << error << "\n" << kViewUsage;
-        return kUsage;
-    }
-    const int orders = int(split.Flags.count("--by-number")) + int(split.Flags.count("--by-date")) +
-                       int(split.Flags.count("--by-account"));
-    const bool from = split.Values.count("--from") > 0, to = split.Values.count("--to") > 0;
-    if (split.Positional.size() != 2 || orders != 1 || from != to) {
+Built SheetListing(Session& session, Bookkeeping& bk, const CommandArguments& split, Listing& out, std::ostream& err) {
+    SheetSelectionDialog dialog(session, bk);
+    dialog.Load();
+    dialog.AccountChanged(*Utf8To1252(split.Values.at("--account")));
+    ChooseSelection(split, dialog);
+    if (!dialog.OkEnabled()) {
         err << kViewUsage;
         return kUsage;
     }
+    const SheetDialogResult chosen = dialog.Ok();
+    if (!chosen.Closed) return kRefused;
+    out = BuildAccountSheet(session, bk, chosen.Selection, kSheetRowLimit);
+    return kOk;
+}
+
+// The journal in one of its three orders.
+bool JournalOptionsValid(const CommandArguments& split) {
+    const int orders = int(split.Flags.count("--by-number")) + int(split.Flags.count("--by-date")) +
+                       int(split.Flags.count("--by-account"));
+    const bool from = split.Values.count("--from") > 0, to = split.Values.count("--to") > 0;
+    if (orders != 1 || from != to) return false;
+    return !from || (Utf8To1252(split.Values.at("--from")) && Utf8To1252(split.Values.at("--to")));
+}
+
+Built JournalListing(Session& session, Bookkeeping& bk, const CommandArguments& split, Listing& out, std::ostream&) {
     JournalRequest request;
     request.JournalSort = split.Flags.count("--by-number")  ? "NACHNR"
                           : split.Flags.count("--by-date") ? "NACHDATNR"
                                                            : "NACHKTODATNR";
-    if (from) {
-        const auto f = Utf8To1252(split.Values.at("--from")), t = Utf8To1252(split.Values.at("--to"));
-        if (!f || !t) {
-            err << kViewUsage;
-            return kUsage;
-        }
-        request.FromText = *f;
-        request.ToText = *t;
+    if (split.Values.count("--from")) {
+        request.FromText = *Utf8To1252(split.Values.at("--from"));
+        request.ToText = *Utf8To1252(split.Values.at("--to"));
     }
-    Bookkeeping bk;
-    if (int status = OpenNamed(options, session, split, bk); status != kOk) return status;
     JournalMarks marks;
     marks.Load(bk);
     const JournalSelection selection = PrepareJournal(session, bk, marks, request);
-    if (selection.Focus != JournalField::None) return kRefused; // the message is on stderr
-    const Journal journal = BuildJournal(session, bk, selection);
-    out << Utf8From1252(selection.Caption) << "\n" << Line(journal.Header) << "\n";
-    for (const JournalRow& row : journal.Rows) out << Line(row.Cells) << "\n";
+    if (selection.Focus != JournalField::None) return kRefused;
+    out = BuildJournal(session, bk, selection);
     return kOk;
 }
 
-int BalanceView(const Options& options, Session& session, std::ostream& out, std::ostream& err) {
-    CommandArguments split;
-    std::string error;
-    const std::set<std::string> allowed{"--date", "--level", "--summarize"};
-    if (!SplitCommandArguments(options.Arguments, allowed, split, error)) {
-        err << "velmora-cli: " << error << "\n" << kViewUsage;
-        return kUsage;
-    }
-    if (split.Positional.size() != 2 || !split.Values.count("--date") || !split.Values.count("--level")) {
-        err << kViewUsage;
-        return kUsage;
-    }
-    const std::string& levelText = split.Values.at("--level");
+// The balance sheet and income statement at a key date.
+bool BalanceOptionsValid(const CommandArguments& split) {
     int level = 0;
-    const auto [end, ec] = std::from_chars(levelText.data(), levelText.data() + levelText.size(), level);
-    const auto date = Utf8To1252(split.Values.at("--date"));
-    const bool summarize = split.Flags.count("--summarize") > 0;
-    if (ec != std::errc() || end != levelText.data() + levelText.size() || level < 1 || level > 4 || !date ||
-        (summarize && level != 4)) {
-        err << kViewUsage;
-        return kUsage;
-    }
-    Bookkeeping bk;
-    if (int status = OpenNamed(options, session, split, bk); status != kOk) return status;
-    if (!LevelSelectable(bk, level)) {
-        err << "velmora-cli: level " << level << " is excluded in this bookkeeping\n";
-        return kRefused;
-    }
-    const BalanceSelection selection = PrepareBalanceSheet(session, bk, {*date, level, summarize ? 1 : 0});
-    if (selection.ErrorField != 0) return kRefused; // the date parser's message is on stderr
-    const BalanceSheet sheet = BuildBalanceSheet(session, bk, selection);
-    out << Utf8From1252(selection.Caption) << "\n" << Line(sheet.Header) << "\n";
-    for (const BalanceRow& row : sheet.Rows) out << Line(row.Cells) << "\n";
+    return split.Values.count("--date") && Utf8To1252(split.Values.at("--date")) && LevelOption(split, level);
+}
+
+Built BalanceListing(Session& session, Bookkeeping& bk, const CommandArguments& split, Listing& out,
+                     std::ostream& err) {
+    int level = 0;
+    LevelOption(split, level);
+    if (LevelRefused(bk, level, err)) return kRefused;
+    const BalanceRequest request{*Utf8To1252(split.Values.at("--date")), level, split.Flags.count("--summarize") ? 1 : 0};
+    const BalanceSelection selection = PrepareBalanceSheet(session, bk, request);
+    if (selection.ErrorField != 0) return kRefused;
+    out = BuildBalanceSheet(session, bk, selection);
     return kOk;
 }
 
-// A whole number from 1 up, as the month and level options take it.
-bool PositiveNumber(const std::string& text, int& value) {
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc() && end == text.data() + text.size() && value >= 1;
-}
-
-int SumsView(const Options& options, Session& session, std::ostream& out, std::ostream& err) {
-    CommandArguments split;
-    std::string error;
-    const std::set<std::string> allowed{"--month", "--level", "--summarize"};
-    if (!SplitCommandArguments(options.Arguments, allowed, split, error)) {
-        err << "velmora-cli: " << error << "\n" << kViewUsage;
-        return kUsage;
-    }
+// Totals and balances, and the monthly figures, of a month.
+bool MonthLevelOptionsValid(const CommandArguments& split) {
     int month = 0, level = 0;
-    const bool summarize = split.Flags.count("--summarize") > 0;
     // Months beyond 12 reach the month check and its message, as in the window.
-    if (split.Positional.size() != 2 || !split.Values.count("--month") || !split.Values.count("--level") ||
-        !PositiveNumber(split.Values.at("--month"), month) || !PositiveNumber(split.Values.at("--level"), level) ||
-        level > 4 || (summarize && level != 4)) {
-        err << kViewUsage;
-        return kUsage;
-    }
-    Bookkeeping bk;
-    if (int status = OpenNamed(options, session, split, bk); status != kOk) return status;
-    if (!LevelSelectable(bk, level)) {
-        err << "velmora-cli: level " << level << " is excluded in this bookkeeping\n";
-        return kRefused;
-    }
-    const SumsSelection selection = PrepareSumsBalances(session, bk, {month, level, summarize ? 1 : 0});
-    if (selection.ErrorField != 0) return kRefused; // the month check's message is on stderr
-    const SumsBalances sums = BuildSumsBalances(session, bk, selection);
-    out << Utf8From1252(selection.Caption) << "\n" << Line(sums.Header[0]) << "\n" << Line(sums.Header[1]) << "\n";
-    for (const SumsRow& row : sums.Rows) out << Line(row.Cells) << "\n";
+    return split.Values.count("--month") && PositiveNumber(split.Values.at("--month"), month) && LevelOption(split, level);
+}
+
+Built SumsListing(Session& session, Bookkeeping& bk, const CommandArguments& split, Listing& out, std::ostream& err) {
+    int month = 0, level = 0;
+    PositiveNumber(split.Values.at("--month"), month);
+    LevelOption(split, level);
+    if (LevelRefused(bk, level, err)) return kRefused;
+    const SumsSelection selection =
+        PrepareSumsBalances(session, bk, {month, level, split.Flags.count("--summarize") ? 1 : 0});
+    if (selection.ErrorField != 0) return kRefused;
+    out = BuildSumsBalances(session, bk, selection);
     return kOk;
 }
 
-int MonthlyView(const Options& options, Session& session, std::ostream& out, std::ostream& err) {
-    CommandArguments split;
-    std::string error;
-    const std::set<std::string> allowed{"--month", "--level"};
-    if (!SplitCommandArguments(options.Arguments, allowed, split, error)) {
-        err << "velmora-cli: " << error << "\n" << kViewUsage;
-        return kUsage;
-    }
+Built MonthlyListing(Session& session, Bookkeeping& bk, const CommandArguments& split, Listing& out,
+                     std::ostream& err) {
     int month = 0, level = 0;
-    if (split.Positional.size() != 2 || !split.Values.count("--month") || !split.Values.count("--level") ||
-        !PositiveNumber(split.Values.at("--month"), month) || !PositiveNumber(split.Values.at("--level"), level) ||
-        level > 4) {
-        err << kViewUsage;
-        return kUsage;
-    }
-    Bookkeeping bk;
-    if (int status = OpenNamed(options, session, split, bk); status != kOk) return status;
-    if (!LevelSelectable(bk, level)) {
-        err << "velmora-cli: level " << level << " is excluded in this bookkeeping\n";
-        return kRefused;
-    }
+    PositiveNumber(split.Values.at("--month"), month);
+    LevelOption(split, level);
+    if (LevelRefused(bk, level, err)) return kRefused;
     const MonthlySelection selection = PrepareMonthlyFigures(session, bk, {month, level});
-    if (selection.ErrorField != 0) return kRefused; // the month check's message is on stderr
-    const MonthlyFigures figures = BuildMonthlyFigures(session, bk, selection);
-    out << Utf8From1252(selection.Caption) << "\n" << Line(figures.Header) << "\n";
-    for (const BalanceRow& row : figures.Rows) out << Line(row.Cells) << "\n";
+    if (selection.ErrorField != 0) return kRefused;
+    out = BuildMonthlyFigures(session, bk, selection);
     return kOk;
+}
+
+struct ViewKind {
+    const char* Name;
+    std::set<std::string> Options;
+    bool (*OptionsValid)(const CommandArguments& split);
+    Built (*Build)(Session& session, Bookkeeping& bk, const CommandArguments& split, Listing& out, std::ostream& err);
+};
+
+const ViewKind kViews[] = {
+    {"sheet", {"--account", "--whole", "--month", "--from", "--to", "--open-items", "--balance"}, SheetOptionsValid,
+     SheetListing},
+    {"journal", {"--by-number", "--by-date", "--by-account", "--from", "--to"}, JournalOptionsValid, JournalListing},
+    {"balance", {"--date", "--level", "--summarize"}, BalanceOptionsValid, BalanceListing},
+    {"sums", {"--month", "--level", "--summarize"}, MonthLevelOptionsValid, SumsListing},
+    {"monthly", {"--month", "--level"}, MonthLevelOptionsValid, MonthlyListing},
+};
+
+// The kind named first; the account sheet also when its name follows its options.
+const ViewKind& KindOf(const Options& options) {
+    for (const ViewKind& kind : kViews)
+        if (!options.Arguments.empty() && options.Arguments[0] == kind.Name) return kind;
+    return kViews[0];
+}
+
+// Nothing to show, or the listing stopped at a posting that could not be read.
+int ExitStatusOf(ListingStatus status) {
+    switch (status) {
+    case ListingStatus::NoPostings:
+    case ListingStatus::NoPostingsInRange: return kRefused;
+    case ListingStatus::ReadFailed: return kFileProblem;
+    default: return kOk;
+    }
 }
 
 } // namespace
 
 int ViewCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err) {
-    if (!options.Arguments.empty() && options.Arguments[0] == "journal") return JournalView(options, session, out, err);
-    if (!options.Arguments.empty() && options.Arguments[0] == "balance") return BalanceView(options, session, out, err);
-    if (!options.Arguments.empty() && options.Arguments[0] == "sums") return SumsView(options, session, out, err);
-    if (!options.Arguments.empty() && options.Arguments[0] == "monthly") return MonthlyView(options, session, out, err);
+    const ViewKind& kind = KindOf(options);
     CommandArguments split;
     std::string error;
-    const std::set<std::string> allowed{"--account", "--whole",      "--month", "--from",
-                                        "--to",      "--open-items", "--balance"};
-    if (!SplitCommandArguments(options.Arguments, allowed, split, error)) {
+    if (!SplitCommandArguments(options.Arguments, kind.Options, split, error)) {
         err << "velmora-cli: " << error << "\n" << kViewUsage;
         return kUsage;
     }
-    if (split.Positional.size() != 2 || split.Positional[0] != "sheet" || !split.Values.count("--account")) {
-        err << kViewUsage;
-        return kUsage;
-    }
-    const auto account = Utf8To1252(split.Values.at("--account"));
-    if (!account || !SelectionIsComplete(split)) {
+    if (split.Positional.size() != 2 || split.Positional[0] != kind.Name || !kind.OptionsValid(split)) {
         err << kViewUsage;
         return kUsage;
     }
@@ -249,21 +231,12 @@ int ViewCommand(const Options& options, Session& session, std::ostream& out, std
     Bookkeeping bk;
     if (int status = OpenNamedBookkeeping(named, session, bk, OpenMode::ReadOnly); status != kOk) return status;
 
-    SheetSelectionDialog dialog(session, bk);
-    dialog.Load();
-    dialog.AccountChanged(*account);
-    ChooseSelection(split, dialog);
-    if (!dialog.OkEnabled()) {
-        err << kViewUsage;
-        return kUsage;
-    }
-    const SheetDialogResult chosen = dialog.Ok();
-    if (!chosen.Closed) return kRefused; // the dialog's message is on stderr
-    const AccountSheet sheet = BuildAccountSheet(session, bk, chosen.Selection);
-    if (sheet.NotFound) return kRefused;
-    out << Utf8From1252(chosen.Caption) << "\n" << Line(sheet.Header) << "\n";
-    for (const SheetRow& row : sheet.Rows) out << Line(row.Cells) << "\n";
-    return kOk;
+    Listing listing;
+    if (const Built built = kind.Build(session, bk, split, listing, err); built != kOk) return built;
+    TellListingStatus(session, listing.Status);
+    const int status = ExitStatusOf(listing.Status);
+    if (status != kRefused) WriteListingText(out, listing, {session.Dates, session.Numbers});
+    return status;
 }
 
 } // namespace velmora::cli

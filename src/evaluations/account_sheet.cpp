@@ -1,6 +1,5 @@
 #include "evaluations/account_sheet.h"
 #include "evaluations/balance_walk.h"
-#include "evaluations/listing_rows.h"
 #include "evaluations/period_months.h"
 #include "model/number_format.h"
 #include "model/posting_index.h"
@@ -13,15 +12,17 @@
 namespace velmora {
 namespace {
 
-constexpr Text3 kHeader[kSheetColumns] = {
-    {"Datum", "Date", "Date"},
-    {"Buchungstext", "Description", "Libell\xE9"},
-    {"Memo", "Memo", "M\xE9mo"},
-    {"GKto", "C.-Acc.", "C2"},
-    {"Soll", "Debit", "D\xE9" "bit"},
-    {"Haben", "Credit", "Cr\xE9" "dit"},
-    {"Saldo", "Balance", "Solde"},
-    {"Nr.", "No.", "No."},
+// The columns: heading, width in twips, alignment, and the characters a
+// rule draws under each.
+constexpr ColumnSpec kColumns[kSheetColumns] = {
+    {ColumnId::Date, {"Datum", "Date", "Date"}, 600, ListingAlign::Right, 10},
+    {ColumnId::Text, {"Buchungstext", "Description", "Libell\xE9"}, 2950, ListingAlign::Left, 30},
+    {ColumnId::Memo, {"Memo", "Memo", "M\xE9mo"}, 200, ListingAlign::Left, 2},
+    {ColumnId::CounterAccount, {"GKto", "C.-Acc.", "C2"}, 700, ListingAlign::Right, 10},
+    {ColumnId::Debit, {"Soll", "Debit", "D\xE9" "bit"}, 1360, ListingAlign::Right, 20},
+    {ColumnId::Credit, {"Haben", "Credit", "Cr\xE9" "dit"}, 1360, ListingAlign::Right, 20},
+    {ColumnId::Balance, {"Saldo", "Balance", "Solde"}, 1440, ListingAlign::Right, 20},
+    {ColumnId::Record, {"Nr.", "No.", "No."}, 600, ListingAlign::Right, 0},
 };
 
 constexpr Text3 kWindowCaption{"Kontoblatt", "Account sheet", "Feuille de compte"};
@@ -33,13 +34,6 @@ constexpr Text3 kCaptionBalance{",  Kontostand", ",  Current balance", ",  balan
 
 constexpr Text3 kPreparing{"Kontoblatt Nr.", "Preparing account sheet no.", "Feuile de compte no."};
 constexpr Text3 kPreparingEnd{" in Vorbereitung...", "", " en pr\xE9paration..."};
-
-constexpr Text3 kNoPostings{"Das Konto enth\xE4lt keine Buchungen!", "The account does not contain any transactions!",
-                            "Le compte ne contient pas de transactions!"};
-constexpr Text3 kTooLarge{"Darstellung zu gross! K\xFCrzeren Zeitabschnitt w\xE4hlen!",
-                          "Account sheet too large for complete displaying! Select a shorter time period!",
-                          "La feuille est trop large pour \xEAtre montr\xE9 en totalit\xE9! Choisissez une "
-                          "p\xE9riode plus courte!"};
 
 constexpr Text3 kTotalLabel{"T o t a l :", "T o t a l :", "T o t a l :"};
 constexpr Text3 kMonthTurnoverLabel{"Umsatztotal Monat:", "Turnover in month:", "Chiffre d'affaires du mois:"};
@@ -59,8 +53,10 @@ std::string Upper(std::string text) {
 // Fills the rows of one sheet, entry by entry.
 class SheetBuilder {
 public:
-    SheetBuilder(Session& session, const Bookkeeping& bk, const SheetSelection& selection, AccountSheet& sheet)
-        : session_(session), bk_(bk), sel_(selection), sheet_(sheet), lang_(session.Language) {}
+    SheetBuilder(Session& session, const Bookkeeping& bk, const SheetSelection& selection, Listing& sheet,
+                 int screenRowLimit)
+        : session_(session), bk_(bk), sel_(selection), sheet_(sheet), lang_(session.Language),
+          screenRowLimit_(screenRowLimit) {}
 
     void Build(const AccountBlock& block, const EntryRange& range) {
         const bool ranged = IsRanged(sel_.ReportKey);
@@ -69,14 +65,14 @@ public:
         if (stopped) return;
         int kind = kSheetTotal;
         if (ranged) {
-            AppendUnderline();
+            AppendRule(sheet_, ListingRowKind::Underline);
             AppendTotal(kSheetTotal);
             acc_.DebitTotal = turnover_.Debit;
             acc_.CreditTotal = turnover_.Credit;
             acc_.RunningBalance = turnover_.Debit - turnover_.Credit;
             kind = sel_.ReportKey == "MONAT" ? kMonthTurnover : kRangeTurnover;
         }
-        AppendUnderline();
+        AppendRule(sheet_, ListingRowKind::Underline);
         AppendTotal(kind);
     }
 
@@ -124,7 +120,7 @@ private:
         const IndexEntry& entry = Entry(e);
         current_ = ReadTransaction(session_, bk_, std::abs(entry.IndexRecord));
         if (!current_.ok) {
-            ReportTransactionReadFailure(session_);
+            sheet_.Status = ListingStatus::ReadFailed;
             return false;
         }
         current_.CurrentAmount = SignedAmount(current_.CurrentTransaction.Amount, entry.IndexRecord);
@@ -136,14 +132,10 @@ private:
     bool AfterPostingRow(long step) {
         session_.status.StepProgress(step, progressTotal_);
         // The grid counts its header row and the empty row it starts with.
-        if (static_cast<int>(sheet_.Rows.size()) + 2 <= kSheetRowLimit) return false;
-        ShowNotice(session_.prompter, lang_, kTooLarge);
-        sheet_.TooLarge = true;
+        if (screenRowLimit_ <= 0 || screenRows_ + 2 <= screenRowLimit_) return false;
+        sheet_.Status = ListingStatus::TooLarge;
         return true;
     }
-
-    std::string Amount(Currency c) const { return FormatAmount(c, session_.Numbers); }
-    std::string ShortDate(int day, int month) const { return FormatShortDate(day, month, session_.Dates); }
 
     // The counter-account is the other field of the record than the one
     // this entry books: the side comes from the entry, never from the sign
@@ -158,22 +150,21 @@ private:
         if (sel_.ReportKey == "STAND") return;
         if (sel_.ReportKey == "OP" && current_.CurrentFlagA != "O") return;
         const IndexEntry& entry = Entry(e);
-        SheetRow row;
-        row.Kind = SheetRowKind::Posting;
-        row.RecordNumber = std::abs(entry.IndexRecord);
-        row.CounterAccount = CounterAccountOf(entry);
-        const std::int32_t counterNumber = bk_.Accounts[static_cast<std::size_t>(row.CounterAccount)].AccountNumber;
+        ListingRow row;
+        row.Kind = ListingRowKind::Line;
+        row.Record = std::abs(entry.IndexRecord);
+        row.CounterPosition = CounterAccountOf(entry);
+        row.Position = sel_.SheetAccount;
         const Currency amount = current_.CurrentAmount;
-        row.Cells = {ShortDate(date_.Day, date_.Month),
-                     current_.PostingText,
-                     current_.CurrentFlagA.substr(0, 1),
-                     counterNumber != 0 ? std::to_string(counterNumber) : std::string(),
-                     amount > Currency() ? Amount(amount) : std::string(),
-                     amount < Currency() ? Amount(-amount) : std::string(),
-                     Amount(acc_.RunningBalance),
-                     std::to_string(row.RecordNumber)};
-        sheet_.Rows.push_back(std::move(row));
-        if (spacer_.LineListed()) sheet_.Rows.push_back(SheetRow{});
+        row.Values = {PeriodDay{date_.DayCode},
+                      ListingText{current_.PostingText},
+                      MemoMark{current_.CurrentFlagA.empty() ? '\0' : current_.CurrentFlagA[0]},
+                      AccountNo{bk_.Accounts[static_cast<std::size_t>(row.CounterPosition)].AccountNumber},
+                      amount > Currency() ? ListingValue(amount) : ListingValue(),
+                      amount < Currency() ? ListingValue(-amount) : ListingValue(),
+                      acc_.RunningBalance,
+                      RecordNo{row.Record}};
+        Push(std::move(row), true);
     }
 
     std::string TotalLabel(int kind) const {
@@ -185,39 +176,40 @@ private:
         }
     }
 
-    std::string TotalDate(int kind) const {
+    ListingValue TotalDate(int kind) const {
         const SheetRange& r = sel_.Range;
         switch (kind) {
         case kMonthTurnover:
-        case kRangeTurnover: return ShortDate(r.RangeToDay, r.RangeToMonth);
-        case kBalanceForward: return ShortDate(r.RangeFromDay, r.RangeFromMonth);
-        default: return sel_.ReportKey == "STAND" && date_.DayCode != 0 ? ShortDate(date_.Day, date_.Month) : "";
+        case kRangeTurnover: return DayOf(r.RangeToDay, r.RangeToMonth);
+        case kBalanceForward: return DayOf(r.RangeFromDay, r.RangeFromMonth);
+        default: return sel_.ReportKey == "STAND" && date_.DayCode != 0 ? ListingValue(PeriodDay{date_.DayCode})
+                                                                        : ListingValue();
         }
     }
 
     void AppendTotal(int kind) {
-        SheetRow row;
-        row.Kind = SheetRowKind::Total;
-        row.TotalKind = kind;
-        row.Cells = {TotalDate(kind), TotalLabel(kind), "", "", Amount(acc_.DebitTotal), Amount(acc_.CreditTotal),
-                     Amount(acc_.RunningBalance), ""};
-        sheet_.Rows.push_back(std::move(row));
+        ListingRow row;
+        row.Kind = kind == kBalanceForward ? ListingRowKind::BalanceForward : ListingRowKind::Total;
+        row.Detail = static_cast<std::uint8_t>(kind);
+        row.Values = {TotalDate(kind), ListingText{TotalLabel(kind)}, {}, {}, acc_.DebitTotal, acc_.CreditTotal,
+                      acc_.RunningBalance};
         spacer_.TotalListed();
+        Push(std::move(row), false);
     }
 
-    void AppendUnderline() {
-        SheetRow row;
-        row.Kind = SheetRowKind::Underline;
-        row.Cells = {Underscores(10), Underscores(30), Underscores(2), Underscores(10),
-                     Underscores(20), Underscores(20), Underscores(20), ""};
+    void Push(ListingRow row, bool line) {
+        if (line) row.EndsBlockOfFive = spacer_.LineListed();
+        screenRows_ += row.EndsBlockOfFive ? 2 : 1;
         sheet_.Rows.push_back(std::move(row));
     }
 
     Session& session_;
     const Bookkeeping& bk_;
     const SheetSelection& sel_;
-    AccountSheet& sheet_;
+    Listing& sheet_;
     UiLanguage lang_;
+    int screenRowLimit_;
+    int screenRows_ = 0; // the rows as the grid shows them, with the empty row after every fifth line
     ReadPosting current_;
     EntryDay date_;
     Accumulators acc_;
@@ -234,14 +226,6 @@ std::string PreparingCaption(const Bookkeeping& bk, UiLanguage lang, int positio
 }
 
 } // namespace
-
-std::string SheetRow::Text() const { return TabJoined(std::vector<std::string>(Cells.begin(), Cells.end())); }
-
-SheetCells SheetHeader(UiLanguage lang) {
-    SheetCells cells;
-    for (int c = 0; c < kSheetColumns; ++c) cells[static_cast<std::size_t>(c)] = Pick(lang, kHeader[c]);
-    return cells;
-}
 
 std::string SheetWindowCaption(UiLanguage lang) { return Pick(lang, kWindowCaption); }
 
@@ -261,10 +245,13 @@ std::string SheetCaption(const Bookkeeping& bk, UiLanguage lang, const SheetSele
     return caption;
 }
 
-AccountSheet BuildAccountSheet(Session& session, Bookkeeping& bk, const SheetSelection& selection) {
-    AccountSheet sheet;
-    sheet.Header = SheetHeader(session.Language);
-    EnsureAccountOrder(session, bk, bk.PostingsDirty);
+Listing BuildAccountSheet(Session& session, Bookkeeping& bk, const SheetSelection& selection, int screenRowLimit) {
+    Listing sheet;
+    sheet.Language = session.Language;
+    sheet.Caption = SheetCaption(bk, session.Language, selection);
+    sheet.TotalsInBold = true;
+    sheet.Columns = ColumnsOf(kColumns, session.Language);
+    EnsureAccountOrder(session, bk);
     session.status.ShowProgress(PreparingCaption(bk, session.Language, selection.SheetAccount));
 
     // The account may have lost its last posting since the sheet was opened:
@@ -272,14 +259,13 @@ AccountSheet BuildAccountSheet(Session& session, Bookkeeping& bk, const SheetSel
     const AccountBlock block = AccountEntries(bk, selection.SheetAccount);
     EntryRange range;
     if (block.NotFound) {
-        ShowNotice(session.prompter, session.Language, kNoPostings);
-        sheet.NotFound = 1;
+        sheet.Status = ListingStatus::NoPostings;
     } else if (IsRanged(selection.ReportKey)) {
         const SheetRange& r = selection.Range;
-        range = FindRangeInAccount(session, bk, block, r.RangeFromCode, r.RangeToCode, false);
-        sheet.NotFound = range.NotFound;
+        range = FindRangeInAccount(bk, block, r.RangeFromCode, r.RangeToCode);
+        if (range.NotFound) sheet.Status = ListingStatus::NoPostingsInRange;
     }
-    if (!sheet.NotFound) SheetBuilder(session, bk, selection, sheet).Build(block, range);
+    if (sheet.Status == ListingStatus::Ready) SheetBuilder(session, bk, selection, sheet, screenRowLimit).Build(block, range);
     session.status.FinishProgress();
     session.status.HideProgress();
     return sheet;

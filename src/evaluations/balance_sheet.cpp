@@ -1,7 +1,6 @@
 #include "evaluations/balance_sheet.h"
 #include "evaluations/class_line_counts.h"
 #include "evaluations/result_check.h"
-#include "evaluations/listing_rows.h"
 #include "evaluations/period_months.h"
 #include "evaluations/roll_up.h"
 #include "model/number_format.h"
@@ -13,20 +12,20 @@
 namespace velmora {
 namespace {
 
-constexpr Text3 kHeader[kBalanceColumns] = {
-    {"", "", ""},
-    {"Konto", "Account", "Compte"},
-    {"Bezeichnung", "Description", "Intitul\xE9 du compte"},
-    {"Soll", "Debit", "D\xE9" "bit"},
-    {"Haben", "Credit", "Cr\xE9" "dit"},
-    {"", "", ""},
+constexpr ColumnSpec kColumns[kBalanceColumns] = {
+    {ColumnId::Blank, {"", "", ""}, 300, ListingAlign::Left, 0},
+    {ColumnId::AccountNumber, {"Konto", "Account", "Compte"}, 800, ListingAlign::Left, 0},
+    {ColumnId::Name, {"Bezeichnung", "Description", "Intitul\xE9 du compte"}, 3500, ListingAlign::Left, 0},
+    {ColumnId::Debit, {"Soll", "Debit", "D\xE9" "bit"}, 1360, ListingAlign::Right, 20},
+    {ColumnId::Credit, {"Haben", "Credit", "Cr\xE9" "dit"}, 1360, ListingAlign::Right, 20},
+    {ColumnId::Blank, {"", "", ""}, 300, ListingAlign::Left, 0},
 };
 
 // The headings with the blanks that centre them in the name column.
-constexpr ClassHeading kAssets{{"A K T I V E N", "A S S E T S", "A C T I F"}, {35, 35, 35}};
-constexpr ClassHeading kLiabilities{{"P A S S I V E N", "L I A B I L I T I E S", "P A S S I F"}, {35, 29, 29}};
-constexpr ClassHeading kExpense{{"A U F W A N D", "E X P E N D I T U R E", "D E P E N S E S"}, {35, 24, 24}};
-constexpr ClassHeading kRevenue{{"E R T R A G", "R E V E N U E", "R E V E N U"}, {35, 33, 33}};
+constexpr ClassHeading kAssets{1, {"A K T I V E N", "A S S E T S", "A C T I F"}, {35, 35, 35}};
+constexpr ClassHeading kLiabilities{2, {"P A S S I V E N", "L I A B I L I T I E S", "P A S S I F"}, {35, 29, 29}};
+constexpr ClassHeading kExpense{3, {"A U F W A N D", "E X P E N D I T U R E", "D E P E N S E S"}, {35, 24, 24}};
+constexpr ClassHeading kRevenue{4, {"E R T R A G", "R E V E N U E", "R E V E N U"}, {35, 33, 33}};
 
 constexpr Text3 kNetAssetsOn{"Reinverm\xF6gen am ", "Net assets on ", "Actif net au "};
 constexpr Text3 kProfit{"Reingewinn ", "Net profit ", "Profit net "};
@@ -59,9 +58,12 @@ struct Sums {
 
 class BalanceBuilder {
 public:
-    BalanceBuilder(Session& session, Bookkeeping& bk, const BalanceSelection& sel, BalanceSheet& out)
+    BalanceBuilder(Session& session, const Bookkeeping& bk, const BalanceSelection& sel, BalanceSheet& out)
         : session_(session), bk_(bk), sel_(sel), out_(out), lang_(session.Language),
-          lineCounts_(bk, sel.DetailLevel, sel.SummarizeDebtorsCreditors) {}
+          lineCounts_(out.LineCounts) {
+        lineCounts_.DetailLevel = sel.DetailLevel;
+        lineCounts_.Summarized = sel.SummarizeDebtorsCreditors == 1;
+    }
 
     void Build() {
         const std::string span = bk_.PeriodStartText + "-" + sel_.KeyDateText;
@@ -75,21 +77,21 @@ public:
         Total(liabilities);
         Empty();
         const Currency capital = CapitalBalance();
-        WriteLine(NumberText(bk_.CapitalAccount), session_.Text(kNetAssetsOn) + bk_.PeriodStartText, capital, 1,
-                  bk_.CapitalAccount);
-        if (capital != Currency()) lineCounts_.CountLineAt(bk_.CapitalAccount);
+        WriteLine(ListingRowKind::Line, NumberAt(bk_.CapitalAccount), session_.Text(kNetAssetsOn) + bk_.PeriodStartText,
+                  capital, 1, bk_.CapitalAccount);
+        if (capital != Currency()) lineCounts_.CountLineAt(bk_, bk_.CapitalAccount);
         liabilities.Add(capital);
         const Currency result = (assets.Credit + liabilities.Credit) - (assets.Debit + liabilities.Debit);
         out_.BalanceSheetResult = result;
         spacer_ = FifthLineSpacer{};
         const Text3& label = result < Currency() ? kProfit : kLoss;
-        WriteLine("", session_.Text(label) + span, result, 1, 0);
+        WriteResult(session_.Text(label) + span, result, 1);
         liabilities.Add(result);
         Underline('_');
         Total({assets.Debit + liabilities.Debit, assets.Credit + liabilities.Credit});
         Underline('=');
         Empty();
-        WriteLine("", session_.Text(kNetAssetsOn) + sel_.KeyDateText, capital + result, -1, 0);
+        WriteResult(session_.Text(kNetAssetsOn) + sel_.KeyDateText, capital + result, -1);
         Empty();
         Empty();
 
@@ -100,7 +102,7 @@ public:
             Underline('_');
             Total(expense);
             spacer_ = FifthLineSpacer{};
-            WriteLine("", session_.Text(kLoss) + span, result, -1, 0);
+            WriteResult(session_.Text(kLoss) + span, result, -1);
             expense.Credit += result;
         }
         Underline('_');
@@ -112,7 +114,7 @@ public:
             Underline('_');
             Total(revenue);
             spacer_ = FifthLineSpacer{};
-            WriteLine("", session_.Text(kProfit) + span, out_.IncomeResult, -1, 0);
+            WriteResult(session_.Text(kProfit) + span, out_.IncomeResult, -1);
             revenue.Debit += Abs(result);
         }
         Underline('_');
@@ -124,7 +126,7 @@ public:
 
 private:
     Sums ListClass(const ClassHeading& heading, int cls) {
-        WriteClassHeading(out_.Rows, heading, lang_);
+        AppendClassHeading(out_, heading);
         spacer_ = FifthLineSpacer{};
         const int first = bk_.ClassBounds[static_cast<std::size_t>(2 * cls - 1)];
         const int last = bk_.ClassBounds[static_cast<std::size_t>(2 * cls)];
@@ -143,10 +145,11 @@ private:
             }
         };
         setup.WriteLine = [this](const PendingLine& line) {
-            WriteLine(line.NumberText, line.Name, line.RunningBalance, 1, line.NumberText == " " ? 0 : line.Position);
+            WriteLine(ListingRowKind::Line, line.ListedNumber(), line.Name, line.RunningBalance, 1,
+                      line.Summary() ? 0 : line.Position);
         };
         const RollUpResult r = RollUpClass(bk_, first, last, setup, progress_);
-        lineCounts_.Of(cls) = static_cast<std::int16_t>(r.LineCount);
+        lineCounts_.Count[static_cast<std::size_t>(cls)] = r.LineCount;
         return {r.ClassDebitTotal, r.ClassCreditTotal};
     }
 
@@ -161,78 +164,70 @@ private:
         return balance;
     }
 
-    std::string NumberText(int position) const {
-        if (position < 1 || position > bk_.AccountCount) return "";
-        const std::int32_t n = bk_.Accounts[static_cast<std::size_t>(position)].AccountNumber;
-        return n != 0 ? std::to_string(n) : "";
+    AccountNo NumberAt(int position) const {
+        if (position < 1 || position > bk_.AccountCount) return {};
+        return {bk_.Accounts[static_cast<std::size_t>(position)].AccountNumber};
     }
 
-
-    void WriteLine(const std::string& number, const std::string& name, Currency amount, int sign, int position) {
-        WriteBalanceLine(out_.Rows, spacer_, session_.Numbers, number, name, amount, sign, position);
+    void WriteLine(ListingRowKind kind, AccountNo number, std::string name, Currency amount, int sign, int position) {
+        AppendBalanceLine(out_, spacer_, kind, number, std::move(name), amount, sign, position);
     }
-    void Underline(char c) { WriteBalanceUnderline(out_.Rows, c); }
-    void Total(const Sums& sums) { WriteBalanceTotal(out_.Rows, session_.Numbers, sums.Debit, sums.Credit); }
+    // Profit, loss and net assets: lines without an account.
+    void WriteResult(std::string label, Currency amount, int sign) {
+        WriteLine(ListingRowKind::Result, {}, std::move(label), amount, sign, 0);
+    }
+    void Underline(char c) { AppendRule(out_, c == '=' ? ListingRowKind::DoubleUnderline : ListingRowKind::Underline); }
+    void Total(const Sums& sums) { AppendBalanceTotal(out_, sums.Debit, sums.Credit); }
 
-    void Empty() { out_.Rows.push_back(BalanceRow{}); }
+    void Empty() { AppendEmpty(out_); }
 
     Session& session_;
-    Bookkeeping& bk_;
+    const Bookkeeping& bk_;
     const BalanceSelection& sel_;
     BalanceSheet& out_;
     UiLanguage lang_;
-    ClassLineCounts lineCounts_;
+    ClassLineCounts& lineCounts_;
     FifthLineSpacer spacer_;
     long progress_ = 0;
 };
 
 } // namespace
 
-void WriteBalanceLine(std::vector<BalanceRow>& rows, FifthLineSpacer& spacer, const NumberSettings& numbers,
-                      const std::string& number, const std::string& name, Currency amount, int sign, int position) {
+std::vector<ListingColumn> BalanceColumns(UiLanguage lang) { return ColumnsOf(kColumns, lang); }
+
+void AppendBalanceLine(Listing& listing, FifthLineSpacer& spacer, ListingRowKind kind, AccountNo number,
+                       std::string name, Currency amount, int sign, int position) {
     if (amount.IsZero()) return;
     const Currency sided = sign < 0 ? -amount : amount;
-    BalanceRow row;
-    row.Kind = BalanceRowKind::Line;
+    ListingRow row;
+    row.Kind = kind;
     row.Position = position;
-    row.Cells[1] = number;
-    row.Cells[2] = name;
-    row.Cells[sided > Currency() ? 3 : 4] = FormatAmount(Abs(amount), numbers);
-    rows.push_back(std::move(row));
-    if (spacer.LineListed()) rows.push_back(BalanceRow{});
+    row.Values.resize(kBalanceColumns);
+    row.Values[kBalanceNumber] = number;
+    row.Values[kBalanceName] = ListingText{std::move(name)};
+    row.Values[sided > Currency() ? kBalanceDebit : kBalanceCredit] = Abs(amount);
+    AppendLine(listing, std::move(row), spacer);
 }
 
-void WriteBalanceUnderline(std::vector<BalanceRow>& rows, char c) {
-    BalanceRow row;
-    row.Kind = BalanceRowKind::Underline;
-    row.Cells[3] = row.Cells[4] = std::string(20, c);
-    rows.push_back(std::move(row));
+void AppendBalanceTotal(Listing& listing, Currency debit, Currency credit) {
+    ListingRow row;
+    row.Kind = ListingRowKind::Total;
+    row.Values.resize(kBalanceColumns);
+    row.Values[kBalanceName] = ListingText{"Total", 35};
+    if (!debit.IsZero()) row.Values[kBalanceDebit] = Abs(debit);
+    if (!credit.IsZero()) row.Values[kBalanceCredit] = Abs(credit);
+    listing.Rows.push_back(std::move(row));
 }
 
-void WriteBalanceTotal(std::vector<BalanceRow>& rows, const NumberSettings& numbers, Currency debit, Currency credit) {
-    BalanceRow row;
-    row.Kind = BalanceRowKind::Total;
-    row.Cells[2] = std::string(35, ' ') + "Total";
-    if (!debit.IsZero()) row.Cells[3] = FormatAmount(Abs(debit), numbers);
-    if (!credit.IsZero()) row.Cells[4] = FormatAmount(Abs(credit), numbers);
-    rows.push_back(std::move(row));
-}
-
-void WriteClassHeading(std::vector<BalanceRow>& rows, const ClassHeading& heading, UiLanguage lang) {
-    BalanceRow row;
-    row.Kind = BalanceRowKind::Heading;
-    row.Cells[2] = std::string(static_cast<std::size_t>(heading.Blanks[static_cast<int>(lang)]), ' ') +
-                   Pick(lang, heading.Text);
-    rows.push_back(std::move(row));
-    rows.push_back(BalanceRow{});
-}
-
-std::string BalanceRow::Text() const { return TabJoined(std::vector<std::string>(Cells.begin(), Cells.end())); }
-
-BalanceCells BalanceHeader(UiLanguage lang) {
-    BalanceCells cells;
-    for (int c = 0; c < kBalanceColumns; ++c) cells[static_cast<std::size_t>(c)] = Pick(lang, kHeader[c]);
-    return cells;
+void AppendClassHeading(Listing& listing, const ClassHeading& heading) {
+    ListingRow row;
+    row.Kind = ListingRowKind::Heading;
+    row.Detail = static_cast<std::uint8_t>(heading.Class);
+    row.Values.resize(kBalanceColumns);
+    row.Values[kBalanceName] =
+        ListingText{Pick(listing.Language, heading.Text), heading.Blanks[static_cast<int>(listing.Language)]};
+    listing.Rows.push_back(std::move(row));
+    AppendEmpty(listing);
 }
 
 bool LevelSelectable(const Bookkeeping& bk, int level) {
@@ -270,13 +265,16 @@ BalanceSelection PrepareBalanceSheet(Session& session, const Bookkeeping& bk, co
 
 BalanceSheet BuildBalanceSheet(Session& session, Bookkeeping& bk, const BalanceSelection& selection) {
     BalanceSheet sheet;
-    sheet.Header = BalanceHeader(session.Language);
-    EnsureAccountOrder(session, bk, bk.PostingsDirty);
+    sheet.Language = session.Language;
+    sheet.Caption = selection.Caption;
+    sheet.Columns = BalanceColumns(session.Language);
+    EnsureAccountOrder(session, bk);
     session.status.ShowProgress(session.Text(kPreparing));
     BalanceBuilder(session, bk, selection, sheet).Build();
     session.status.FinishProgress();
     session.status.HideProgress();
-    sheet.Mismatch = ResultsDisagree(session, bk, sheet.IncomeResult, sheet.BalanceSheetResult);
+    sheet.Mismatch = ResultsDisagree(bk, sheet.IncomeResult, sheet.BalanceSheetResult);
+    if (sheet.Mismatch) sheet.Status = ListingStatus::ResultsDisagree;
     return sheet;
 }
 

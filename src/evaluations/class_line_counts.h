@@ -5,24 +5,23 @@
 // for the listing with the debtors and creditors of classes 1 and 2 summed.
 #include "model/bookkeeping.h"
 
-#include <cstdint>
+#include <array>
 
 namespace velmora {
 
-class ClassLineCounts {
-public:
-    ClassLineCounts(Bookkeeping& bk, int detailLevel, int summarizeDebtorsCreditors)
-        : bk_(bk), detailLevel_(detailLevel), summarized_(summarizeDebtorsCreditors == 1) {}
+struct ClassLineCounts {
+    int DetailLevel = 4;
+    bool Summarized = false;
+    // By class 1..4; -1 for a class the listing did not count (it has no accounts).
+    std::array<int, 5> Count{-1, -1, -1, -1, -1};
 
-    // The count of class 1..4 for this listing.
-    std::int16_t& Of(int cls);
     // One more line in the class whose bounds hold the chart position.
-    void CountLineAt(int position);
-
-private:
-    Bookkeeping& bk_;
-    int detailLevel_;
-    bool summarized_;
+    void CountLineAt(const Bookkeeping& bk, int position);
 };
+
+// Keeps the counts of a listing in the structure (ClassLineCount, or
+// SummarizedLineCount for classes 1 and 2 of the summed listing) and marks
+// the structure for saving when one of them changed.
+void KeepLineCountsForPrintouts(Bookkeeping& bk, const ClassLineCounts& counts);
 
 } // namespace velmora

@@ -1,5 +1,4 @@
 #include "evaluations/journal.h"
-#include "evaluations/listing_rows.h"
 #include "evaluations/period_months.h"
 #include "model/number_format.h"
 #include "model/posting_index.h"
@@ -15,14 +14,14 @@
 namespace velmora {
 namespace {
 
-constexpr Text3 kHeader[kJournalColumns] = {
-    {"Datum", "Date", "Date"},
-    {"Buchungstext", "Description", "Libell\xE9"},
-    {"M", "M", "M"},
-    {"Sollkonto", "Debit account", "Compte d\xE9" "bit"},
-    {"Habenkonto", "Credit account", "Compte cr\xE9" "dit"},
-    {"Betrag", "Amount", "Montant"},
-    {"Nr.", "No.", "No."},
+constexpr ColumnSpec kColumns[kJournalColumns] = {
+    {ColumnId::Date, {"Datum", "Date", "Date"}, 600, ListingAlign::Right},
+    {ColumnId::Text, {"Buchungstext", "Description", "Libell\xE9"}, 3500, ListingAlign::Left},
+    {ColumnId::Memo, {"M", "M", "M"}, 200, ListingAlign::Left},
+    {ColumnId::DebitAccount, {"Sollkonto", "Debit account", "Compte d\xE9" "bit"}, 1360, ListingAlign::Right},
+    {ColumnId::CreditAccount, {"Habenkonto", "Credit account", "Compte cr\xE9" "dit"}, 1360, ListingAlign::Right},
+    {ColumnId::Amount, {"Betrag", "Amount", "Montant"}, 1460, ListingAlign::Right},
+    {ColumnId::Record, {"Nr.", "No.", "No."}, 600, ListingAlign::Right},
 };
 
 constexpr Text3 kCaptionByNumber{": Journal nach Buchungsnummer geordnet", ": Journal sorted according to transaction no.",
@@ -121,38 +120,37 @@ bool PrepareByDate(Session& session, const Bookkeeping& bk, const JournalRequest
     return true;
 }
 
+AccountNo NumberAt(const Bookkeeping& bk, int position) {
+    return {position >= 1 && position <= bk.AccountCount ? bk.Accounts[static_cast<std::size_t>(position)].AccountNumber
+                                                          : 0};
+}
+
 // The side of a line: the entry's own account is the debit account when
 // its signed amount is positive. A posting of 0 has no sign, so there the
 // entry itself tells its side, and both lines of the transaction agree.
-JournalRow LineOf(const Bookkeeping& bk, const DateSettings& ds, const NumberSettings& ns, const ReadPosting& read,
-                  const IndexEntry& entry) {
+ListingRow LineOf(const Bookkeeping& bk, const ReadPosting& read, const IndexEntry& entry) {
     const TransactionRecord& t = read.CurrentTransaction;
     const Currency signedAmount = read.CurrentAmount;
     const bool ownIsDebit = signedAmount.IsZero() ? entry.IndexRecord > 0 : signedAmount > Currency();
     const int own = Abs(entry.IndexAccount), other = Abs(entry.IndexCounterAccount);
-    const MonthDay date = DecodeDayCode(t.DayCode);
-    JournalRow row;
-    row.Kind = JournalRowKind::Line;
-    row.RecordNumber = Abs(entry.IndexRecord);
-    row.Cells = {FormatShortDate(date.Day, date.Month, ds),
-                 read.PostingText,
-                 read.CurrentFlagA.substr(0, 1),
-                 NumberOf(bk, ownIsDebit ? own : other),
-                 NumberOf(bk, ownIsDebit ? other : own),
-                 FormatAmount(signedAmount < Currency() ? -signedAmount : signedAmount, ns),
-                 std::to_string(row.RecordNumber)};
+    ListingRow row;
+    row.Kind = ListingRowKind::Line;
+    row.Record = Abs(entry.IndexRecord);
+    row.Position = own;
+    row.CounterPosition = other;
+    row.Values = {PeriodDay{t.DayCode},
+                  ListingText{read.PostingText},
+                  MemoMark{read.CurrentFlagA.empty() ? '\0' : read.CurrentFlagA[0]},
+                  NumberAt(bk, ownIsDebit ? own : other),
+                  NumberAt(bk, ownIsDebit ? other : own),
+                  signedAmount < Currency() ? -signedAmount : signedAmount,
+                  RecordNo{row.Record}};
     return row;
 }
 
 } // namespace
 
-std::string JournalRow::Text() const { return TabJoined(std::vector<std::string>(Cells.begin(), Cells.end())); }
-
-JournalCells JournalHeader(UiLanguage lang) {
-    JournalCells cells;
-    for (int c = 0; c < kJournalColumns; ++c) cells[static_cast<std::size_t>(c)] = Pick(lang, kHeader[c]);
-    return cells;
-}
+std::vector<ListingColumn> JournalColumns(UiLanguage lang) { return ColumnsOf(kColumns, lang); }
 
 void JournalMarks::Load(const Bookkeeping& bk) {
     SortedByNumber = SortedByDate = false;
@@ -214,14 +212,16 @@ JournalSelection PrepareJournal(Session& session, Bookkeeping& bk, JournalMarks&
     return sel;
 }
 
-Journal BuildJournal(Session& session, const Bookkeeping& bk, const JournalSelection& sel) {
-    Journal journal;
-    journal.Header = JournalHeader(session.Language);
+Listing BuildJournal(Session& session, const Bookkeeping& bk, const JournalSelection& sel) {
+    Listing journal;
+    journal.Language = session.Language;
+    journal.Caption = sel.Caption;
+    journal.Columns = JournalColumns(session.Language);
     if (sel.Focus != JournalField::None) return journal;
     session.status.ShowMessage(session.Text(kPreparing));
-    // Room for a line per posting and the empty line after every fifth, so
-    // that 40,000 rows are not moved again and again while the list grows.
-    journal.Rows.reserve(static_cast<std::size_t>(bk.IndexCount()) / 2 * 6 / 5 + 1);
+    // Room for a line per posting, so that 40,000 rows are not moved again
+    // and again while the list grows.
+    journal.Rows.reserve(static_cast<std::size_t>(bk.IndexCount()) / 2 + 1);
     FifthLineSpacer spacer;
     for (std::int32_t i = 1; i <= bk.IndexCount(); ++i) {
         const IndexEntry& e = bk.PostingIndex[static_cast<std::size_t>(i)];
@@ -238,27 +238,26 @@ Journal BuildJournal(Session& session, const Bookkeeping& bk, const JournalSelec
         }
         ReadPosting read = ReadTransaction(session, bk, Abs(e.IndexRecord));
         if (!read.ok) {
-            ReportTransactionReadFailure(session);
+            journal.Status = ListingStatus::ReadFailed;
             break;
         }
         read.CurrentAmount = e.IndexRecord < 0 ? -read.CurrentTransaction.Amount : read.CurrentTransaction.Amount;
-        journal.Rows.push_back(LineOf(bk, session.Dates, session.Numbers, read, e));
-        if (spacer.LineListed()) journal.Rows.push_back(JournalRow{});
+        AppendLine(journal, LineOf(bk, read, e), spacer);
     }
     session.status.HideMessage();
     return journal;
 }
 
-JournalRow JournalLineOf(Session& session, const Bookkeeping& bk, std::int32_t record) {
+ListingRow JournalLineOf(Session& session, const Bookkeeping& bk, std::int32_t record) {
     ReadPosting read = ReadTransaction(session, bk, record);
-    if (!read.ok || read.CurrentTransaction.DayCode == 0) return JournalRow{};
+    if (!read.ok || read.CurrentTransaction.DayCode == 0) return ListingRow{};
     const TransactionRecord& t = read.CurrentTransaction;
     read.CurrentAmount = t.Amount;
     IndexEntry entry;
     entry.IndexAccount = static_cast<std::int16_t>(Abs(t.Account));
     entry.IndexCounterAccount = static_cast<std::int16_t>(Abs(t.CounterAccount));
     entry.IndexRecord = record;
-    return LineOf(bk, session.Dates, session.Numbers, read, entry);
+    return LineOf(bk, read, entry);
 }
 
 } // namespace velmora

@@ -3,26 +3,22 @@
 // account, credit account and amount, in one of three orders: by
 // transaction number ("NACHNR"), by date and number ("NACHDATNR"), or by
 // account, date and number ("NACHKTODATNR"), restricted to a range of
-// that order. This builds the grid's rows; the window, the printout and
-// velmora-cli only show them.
+// that order. This builds the listing; the window, the printout, the
+// export and velmora-cli only present it.
+#include "evaluations/listing.h"
 #include "model/bookkeeping.h"
 #include "model/session.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace velmora {
 
-inline constexpr int kJournalColumns = 7;
-using JournalCells = std::array<std::string, kJournalColumns>;
-
-// Column widths in twips; right-aligned columns.
-inline constexpr std::array<int, kJournalColumns> kJournalColumnTwips{600, 3500, 200, 1360, 1360, 1460, 600};
-inline constexpr std::array<bool, kJournalColumns> kJournalColumnRight{true, false, false, true, true, true, true};
-
-JournalCells JournalHeader(UiLanguage lang);
+// The columns of the journal, by position.
+enum JournalColumn { kJournalDate, kJournalText, kJournalMemo, kJournalDebitAccount, kJournalCreditAccount,
+                     kJournalAmount, kJournalRecord, kJournalColumns };
+std::vector<ListingColumn> JournalColumns(UiLanguage lang);
 
 // The order the journal last put the shared index into. A mark alone would
 // go stale when the posting form stores or changes a posting while the
@@ -70,24 +66,12 @@ struct JournalSelection {
 // PostingsDirty when it left the order the account views need.
 JournalSelection PrepareJournal(Session& session, Bookkeeping& bk, JournalMarks& marks, JournalRequest request);
 
-enum class JournalRowKind { Line, Empty };
-
-struct JournalRow {
-    JournalRowKind Kind = JournalRowKind::Empty;
-    JournalCells Cells;
-    std::int32_t RecordNumber = 0;
-    std::string Text() const; // the cells joined by tabs
-};
-
-struct Journal {
-    JournalCells Header;
-    std::vector<JournalRow> Rows; // below the header row
-};
-
-Journal BuildJournal(Session& session, const Bookkeeping& bk, const JournalSelection& selection);
+// The journal's lines, one per posting of the range, each carrying its
+// transaction number (ListingRow::Record).
+Listing BuildJournal(Session& session, const Bookkeeping& bk, const JournalSelection& selection);
 
 // A posting's line read again after it was changed (JournalRowChanged);
-// empty cells for a posting deleted meanwhile.
-JournalRow JournalLineOf(Session& session, const Bookkeeping& bk, std::int32_t record);
+// an empty row for a posting deleted meanwhile.
+ListingRow JournalLineOf(Session& session, const Bookkeeping& bk, std::int32_t record);
 
 } // namespace velmora

@@ -1,5 +1,4 @@
 #include "evaluations/monthly_figures.h"
-#include "evaluations/listing_rows.h"
 #include "evaluations/period_months.h"
 #include "evaluations/roll_up.h"
 #include "model/number_format.h"
@@ -12,8 +11,8 @@ namespace velmora {
 namespace {
 
 // The headings with the blanks that centre them in the name column.
-constexpr ClassHeading kExpense{{"A U F W A N D", "E X P E N D I T U R E", "D E P E N S E S"}, {35, 25, 25}};
-constexpr ClassHeading kRevenue{{"E R T R A G", "R E V E N U E", "R E V E N U"}, {35, 35, 35}};
+constexpr ClassHeading kExpense{3, {"A U F W A N D", "E X P E N D I T U R E", "D E P E N S E S"}, {35, 25, 25}};
+constexpr ClassHeading kRevenue{4, {"E R T R A G", "R E V E N U E", "R E V E N U"}, {35, 35, 35}};
 
 constexpr Text3 kMonthLoss{"Monatsverlust ", "Loss in month ", "Perte dans le mois "};
 constexpr Text3 kMonthProfit{"Monatsgewinn ", "Profit in month ", "Profit dans le mois "};
@@ -36,7 +35,7 @@ struct Sums {
 
 class MonthlyBuilder {
 public:
-    MonthlyBuilder(Session& session, Bookkeeping& bk, const MonthlySelection& sel, MonthlyFigures& out)
+    MonthlyBuilder(Session& session, const Bookkeeping& bk, const MonthlySelection& sel, MonthlyFigures& out)
         : session_(session), bk_(bk), sel_(sel), out_(out), lang_(session.Language) {}
 
     void Build() {
@@ -53,7 +52,8 @@ public:
         if (result > Currency()) expense.Credit += result;
         if (result < Currency()) expense.Debit += Abs(result);
         spacer_ = FifthLineSpacer{};
-        WriteLine("", session_.Text(result > Currency() ? kMonthLoss : kMonthProfit), result, -1);
+        AppendBalanceLine(out_, spacer_, ListingRowKind::Result, {},
+                          session_.Text(result > Currency() ? kMonthLoss : kMonthProfit), result, -1, 0);
         Underline('_');
         Total({expense.Debit + revenue.Debit, expense.Credit + revenue.Credit});
         Underline('=');
@@ -61,7 +61,7 @@ public:
 
 private:
     Sums ListClass(const ClassHeading& heading, int cls) {
-        WriteClassHeading(out_.Rows, heading, lang_);
+        AppendClassHeading(out_, heading);
         spacer_ = FifthLineSpacer{};
         const int first = bk_.ClassBounds[static_cast<std::size_t>(2 * cls - 1)];
         const int last = bk_.ClassBounds[static_cast<std::size_t>(2 * cls)];
@@ -79,23 +79,21 @@ private:
             }
         };
         setup.WriteLine = [this](const PendingLine& line) {
-            WriteLine(line.NumberText, line.Name, line.RunningBalance, 1, line.Position);
+            AppendBalanceLine(out_, spacer_, ListingRowKind::Line, line.ListedNumber(), line.Name, line.RunningBalance,
+                              1, line.Position);
         };
         const RollUpResult r = RollUpClass(bk_, first, last, setup, progress_);
         return {r.ClassDebitTotal, r.ClassCreditTotal};
     }
 
 
-    void WriteLine(const std::string& number, const std::string& name, Currency amount, int sign, int position = 0) {
-        WriteBalanceLine(out_.Rows, spacer_, session_.Numbers, number, name, amount, sign, position);
-    }
-    void Underline(char c) { WriteBalanceUnderline(out_.Rows, c); }
-    void Total(const Sums& sums) { WriteBalanceTotal(out_.Rows, session_.Numbers, sums.Debit, sums.Credit); }
+    void Underline(char c) { AppendRule(out_, c == '=' ? ListingRowKind::DoubleUnderline : ListingRowKind::Underline); }
+    void Total(const Sums& sums) { AppendBalanceTotal(out_, sums.Debit, sums.Credit); }
 
-    void Empty() { out_.Rows.push_back(BalanceRow{}); }
+    void Empty() { AppendEmpty(out_); }
 
     Session& session_;
-    Bookkeeping& bk_;
+    const Bookkeeping& bk_;
     const MonthlySelection& sel_;
     MonthlyFigures& out_;
     UiLanguage lang_;
@@ -124,8 +122,10 @@ MonthlySelection PrepareMonthlyFigures(Session& session, const Bookkeeping& bk, 
 
 MonthlyFigures BuildMonthlyFigures(Session& session, Bookkeeping& bk, const MonthlySelection& selection) {
     MonthlyFigures figures;
-    figures.Header = BalanceHeader(session.Language);
-    EnsureAccountOrder(session, bk, bk.PostingsDirty);
+    figures.Language = session.Language;
+    figures.Caption = selection.Caption;
+    figures.Columns = BalanceColumns(session.Language);
+    EnsureAccountOrder(session, bk);
     session.status.ShowProgress(session.Text(kPreparing));
     MonthlyBuilder(session, bk, selection, figures).Build();
     session.status.FinishProgress();

@@ -3,8 +3,8 @@
 // Monats"): the expense and revenue accounts with the net amount booked on
 // them within the month, at a level of detail, and the month's profit or
 // loss. The income statement restricted to one month's postings, without a
-// balance-sheet part. This builds the grid's rows; the window, the
-// printout and velmora-cli only show them.
+// balance-sheet part. This builds the listing; the window, the printout,
+// the export and velmora-cli only present it.
 #include "evaluations/balance_sheet.h"
 #include "model/bookkeeping.h"
 #include "model/session.h"
@@ -32,9 +32,7 @@ struct MonthlySelection {
 // Checks the month against the period (with its messages) and makes the caption.
 MonthlySelection PrepareMonthlyFigures(Session& session, const Bookkeeping& bk, const MonthlyRequest& request);
 
-struct MonthlyFigures {
-    BalanceCells Header;
-    std::vector<BalanceRow> Rows;
+struct MonthlyFigures : Listing {
     Currency MonthResult; // positive: a loss
 };
 

@@ -2,12 +2,11 @@
 // The balance sheet and the income statement of the same books must show
 // the same profit or loss; when they do not, the books are damaged.
 #include "model/bookkeeping.h"
-#include "model/session.h"
 
 namespace velmora {
 
 // Whether the two results differ while all four classes exist (without one
-// of them there is nothing to compare); when they do, the user is told.
-bool ResultsDisagree(Session& session, const Bookkeeping& bk, Currency incomeResult, Currency balanceSheetResult);
+// of them there is nothing to compare).
+bool ResultsDisagree(const Bookkeeping& bk, Currency incomeResult, Currency balanceSheetResult);
 
 } // namespace velmora

@@ -67,6 +67,7 @@ private:
         line.NumberText = std::move(numberText);
         line.Name = std::move(name);
         line.Position = position;
+        line.AccountNumber = line.NumberText == " " ? 0 : Row(position).AccountNumber;
         line.Amounts.assign(setup_.AmountCount, Currency());
         line.RunningBalance = Currency();
         line.LatestPostingDay = 0;

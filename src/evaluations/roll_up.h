@@ -5,6 +5,7 @@
 // that follow it, up to the next account of the same level, add into it.
 // At the detail level (4) debtor and creditor accounts can be summed into
 // one line each.
+#include "evaluations/listing.h"
 #include "model/bookkeeping.h"
 #include "model/prompter.h"
 
@@ -30,6 +31,12 @@ struct PendingLine {
     // its month): its period-relative day and its calendar month.
     int LatestPostingDay = 0;
     int LatestPostingMonth = 0;
+
+    // The line's number as a listing shows it: the account's, or the blank
+    // of the summed debtors or creditors.
+    AccountNo ListedNumber() const { return {Summary() ? 0 : AccountNumber, Summary()}; }
+    bool Summary() const { return NumberText == " "; }
+    std::int32_t AccountNumber = 0;
 };
 
 struct RollUpSetup {

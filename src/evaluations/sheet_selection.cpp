@@ -1,6 +1,7 @@
 #include "evaluations/sheet_selection.h"
 #include "evaluations/balance_walk.h"
-#include "evaluations/listing_rows.h"
+#include "evaluations/labels.h"
+#include "evaluations/listing_status.h"
 #include "evaluations/period_months.h"
 #include "model/posting_index.h"
 #include "posting/posting_rules.h"
@@ -30,9 +31,6 @@ constexpr Text3 kToMonthFirst{"Bis, [MM", "To, [MM", "Au, [MM"};
 constexpr Text3 kDayFirstEnd{"MM]:", "MM]:", "MM]:"};
 constexpr Text3 kMonthFirstEnd{"TT]:", "DD]:", "DD]:"};
 
-constexpr Text3 kNoPostings{"Das Konto enth\xE4lt keine Buchungen!", "The account does not contain any transactions!",
-                            "Le compte ne contient pas de transactions!"};
-
 SheetRange MonthRange(const Bookkeeping& bk, int month) {
     const int days = DaysInMonth(bk, month);
     return {month * 31 - 30, month * 31 + days - 31, 1, month, days, month};
@@ -40,7 +38,7 @@ SheetRange MonthRange(const Bookkeeping& bk, int month) {
 
 } // namespace
 
-SheetSelectionDialog::SheetSelectionDialog(Session& session, Bookkeeping& bk, int mode)
+SheetSelectionDialog::SheetSelectionDialog(Session& session, Bookkeeping& bk, EvaluationMode mode)
     : session_(session), bk_(bk), mode_(mode) {}
 
 void SheetSelectionDialog::Load() {
@@ -58,7 +56,7 @@ void SheetSelectionDialog::Activate() {
     } else if (key == "OP" || key == "PERIODE") {
         openItems_ = key == "OP";
         ChoosePeriod();
-    } else if (key == "STAND" && mode_ == kEvaluationView) {
+    } else if (key == "STAND" && mode_ == EvaluationMode::View) {
         ChooseBalance();
     } else {
         ChooseWhole();
@@ -68,7 +66,7 @@ void SheetSelectionDialog::Activate() {
 SheetDialogCaptions SheetSelectionDialog::Captions() const {
     const UiLanguage lang = session_.Language;
     SheetDialogCaptions c;
-    c.Window = Pick(lang, mode_ == kEvaluationPrint ? kWindowPrint : mode_ == kEvaluationExport ? kWindowExport : kWindowView);
+    c.Window = Pick(lang, mode_ == EvaluationMode::Print ? kWindowPrint : mode_ == EvaluationMode::Export ? kWindowExport : kWindowView);
     c.Label1 = Pick(lang, kLabel1);
     c.Get_Kontenliste = Pick(lang, kAccountList);
     c.OK = Pick(lang, kOk);
@@ -84,7 +82,7 @@ SheetDialogCaptions SheetSelectionDialog::Captions() const {
                       Pick(lang, dayFirst ? kDayFirstEnd : kMonthFirstEnd);
     c.BisDatumLabel = Pick(lang, dayFirst ? kToDayFirst : kToMonthFirst) + sep +
                       Pick(lang, dayFirst ? kDayFirstEnd : kMonthFirstEnd);
-    c.StandEnabled = mode_ == kEvaluationView;
+    c.StandEnabled = mode_ == EvaluationMode::View;
     return c;
 }
 
@@ -127,7 +125,7 @@ void SheetSelectionDialog::ChooseWhole() {
 }
 
 void SheetSelectionDialog::ChooseBalance() {
-    if (mode_ != kEvaluationView) return;
+    if (mode_ != EvaluationMode::View) return;
     bk_.Views.ReportKey = "STAND";
     ClearMonthAndDates(true);
 }
@@ -188,12 +186,12 @@ SheetDialogResult SheetSelectionDialog::Stay(SheetDialogField focus) const {
 
 SheetDialogResult SheetSelectionDialog::Ok() {
     if (!OkEnabled()) return Stay(SheetDialogField::None);
-    EnsureAccountOrder(session_, bk_, bk_.PostingsDirty);
+    EnsureAccountOrder(session_, bk_);
     sheetAccount_ = AccountPositionOf(bk_, accountText_);
     if (CheckDetailAccount(session_, bk_, sheetAccount_, 0).ErrorField != 0) return Stay(SheetDialogField::Konto_Nr);
     const AccountBlock block = AccountEntries(bk_, sheetAccount_);
     if (block.NotFound) {
-        ShowNotice(session_.prompter, session_.Language, kNoPostings);
+        TellListingStatus(session_, ListingStatus::NoPostings);
         return Stay(SheetDialogField::Konto_Nr);
     }
 

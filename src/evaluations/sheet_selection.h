@@ -7,6 +7,7 @@
 // opened; Abort forgets the selection kind.
 #include "evaluations/account_sheet.h"
 #include "model/bookkeeping.h"
+#include "model/report_key.h"
 #include "model/session.h"
 
 #include <string>
@@ -14,8 +15,6 @@
 
 namespace velmora {
 
-// How the chosen account is handed on: shown, printed or exported.
-enum EvaluationMode { kEvaluationView = 0, kEvaluationPrint = 1, kEvaluationExport = 2 };
 
 enum class SheetDialogField { None, Konto_Nr, Monatsliste, VonDatum, BisDatum, OK };
 
@@ -38,7 +37,7 @@ inline constexpr std::size_t kDateFieldMaxLength = 5;
 
 class SheetSelectionDialog {
 public:
-    SheetSelectionDialog(Session& session, Bookkeeping& bk, int mode = kEvaluationView);
+    SheetSelectionDialog(Session& session, Bookkeeping& bk, EvaluationMode mode = EvaluationMode::View);
 
     // On load: the month list starts at the latest posting's month; the
     // account field is empty.
@@ -95,7 +94,7 @@ private:
 
     Session& session_;
     Bookkeeping& bk_;
-    int mode_;
+    EvaluationMode mode_;
     std::vector<std::string> months_;
     std::string accountText_;
     std::string accountLabel_;

@@ -1,5 +1,5 @@
 #include "evaluations/sheet_view.h"
-#include "evaluations/listing_rows.h"
+#include "evaluations/listing_status.h"
 #include "model/posting_index.h"
 #include "posting/posting_store.h"
 
@@ -49,10 +49,12 @@ AccountSheetView::AccountSheetView(Session& session, Bookkeeping& bk, StaleViews
     : session_(session), bk_(bk), views_(views), selection_(std::move(selection)) {}
 
 void AccountSheetView::Build() {
-    sheet_ = BuildAccountSheet(session_, bk_, selection_);
+    sheet_ = BuildAccountSheet(session_, bk_, selection_, kSheetRowLimit);
+    rows_ = GridRows(sheet_);
+    TellListingStatus(session_, sheet_.Status);
     views_.Origin.SheetAccount = selection_.SheetAccount;
     views_.Marks.SheetNeedsRecalc = 0;
-    const int last = static_cast<int>(sheet_.Rows.size()) - 1;
+    const int last = rows_.Count() - 1;
     selectedRow_ = std::min(selectedRow_, last);
     topRow_ = std::min(topRow_, last);
 }
@@ -60,24 +62,21 @@ void AccountSheetView::Build() {
 std::string AccountSheetView::Caption() const { return SheetCaption(bk_, session_.Language, selection_); }
 
 void AccountSheetView::Select(int row, int topRow) {
-    const int count = static_cast<int>(sheet_.Rows.size());
+    const int count = rows_.Count();
     selectedRow_ = row >= 0 && row < count ? row : -1;
     topRow_ = topRow >= 0 && topRow < count ? topRow : -1;
 }
 
-const SheetRow* AccountSheetView::RowAt(int row) const {
-    return row >= 0 && row < static_cast<int>(sheet_.Rows.size()) ? &sheet_.Rows[static_cast<std::size_t>(row)] : nullptr;
-}
+const ListingRow* AccountSheetView::RowAt(int row) const { return rows_.At(sheet_, row); }
 
 std::int32_t AccountSheetView::SelectedNumber() const {
-    const SheetRow* row = RowAt(selectedRow_);
-    return row != nullptr && DigitsOnly(row->Cells[7]) ? row->RecordNumber : 0;
+    const ListingRow* row = RowAt(selectedRow_);
+    return row != nullptr && row->Kind == ListingRowKind::Line ? row->Record : 0;
 }
 
 SheetMenuState AccountSheetView::MenuState() const {
     SheetMenuState m;
-    const SheetRow* row = RowAt(selectedRow_);
-    const bool posting = row != nullptr && !row->Cells[7].empty();
+    const bool posting = SelectedNumber() != 0;
     m.Aendern = m.Loeschen = posting && bk_.StrictMode != 1;
     m.Kopieren = posting;
     m.Suchen = selection_.ReportKey != "STAND";
@@ -92,9 +91,9 @@ SheetActivation AccountSheetView::Activation(int column) const {
 }
 
 void AccountSheetView::ShowCounterAccountName() {
-    const SheetRow* row = RowAt(selectedRow_);
+    const ListingRow* row = RowAt(selectedRow_);
     if (row == nullptr || SelectedNumber() == 0) return;
-    const std::string name = bk_.Accounts[static_cast<std::size_t>(row->CounterAccount)].AccountName;
+    const std::string name = bk_.Accounts[static_cast<std::size_t>(row->CounterPosition)].AccountName;
     session_.prompter.Show({session_.Text(kAccountNameIs) + name, session_.Text(kNoticeTitle),
                             MessageIcon::Information, MessageButtons::Ok});
 }
@@ -104,7 +103,11 @@ bool AccountSheetView::DeleteSelected() {
     if (number == 0) return false;
     const StoreOutcome deleted = DeletePosting(session_, bk_, views_, number, true);
     if (deleted.ErrorField != 0) return false;
-    sheet_.Rows[static_cast<std::size_t>(selectedRow_)] = SheetRow{};
+    // The row stays, empty, until the sheet is built again.
+    ListingRow& deletedRow = sheet_.Rows[static_cast<std::size_t>(rows_.ListingRowAt(selectedRow_))];
+    const bool endsBlock = deletedRow.EndsBlockOfFive;
+    deletedRow = ListingRow{};
+    deletedRow.EndsBlockOfFive = endsBlock;
     if (topRow_ > 0) --topRow_;
     bk_.PostingsDirty = 1;
     views_.Marks.SheetNeedsRecalc = 1;
@@ -124,8 +127,10 @@ bool AccountSheetView::AskRecalculation() {
 int AccountSheetView::OnActivation() {
     int hit = -1;
     if (const std::int32_t wanted = bk_.Views.SearchHitNumber; wanted != 0) {
-        for (std::size_t r = 0; r < sheet_.Rows.size() && hit < 0; ++r)
-            if (sheet_.Rows[r].Cells[7] == std::to_string(wanted)) hit = static_cast<int>(r);
+        for (int g = 0; g < rows_.Count() && hit < 0; ++g) {
+            const ListingRow* row = RowAt(g);
+            if (row != nullptr && row->Kind == ListingRowKind::Line && row->Record == wanted) hit = g;
+        }
         if (hit >= 0) Select(hit, hit);
     }
     bk_.Views.SearchHitNumber = 0;
@@ -137,7 +142,8 @@ void AccountSheetView::Close() {
     views_.Marks.SheetNeedsRecalc = 0;
     selectedRow_ = topRow_ = -1;
     sheet_.Rows.clear();
-    EnsureAccountOrder(session_, bk_, bk_.PostingsDirty);
+    rows_ = GridRows(sheet_);
+    EnsureAccountOrder(session_, bk_);
     views_.Origin.SheetAccount = 0;
 }
 

@@ -40,10 +40,14 @@ class AccountSheetView {
 public:
     AccountSheetView(Session& session, Bookkeeping& bk, StaleViews& views, SheetSelection selection);
 
-    // Builds the rows (on opening and on every recalculation). The sheet
-    // then matches the postings again.
+    // Builds the rows (on opening and on every recalculation), at most as
+    // many as the grid holds, and tells the user when there is nothing to
+    // show or the sheet is too large. The sheet then matches the postings
+    // again.
     void Build();
-    const AccountSheet& Sheet() const { return sheet_; }
+    const Listing& Sheet() const { return sheet_; }
+    // The sheet's rows as the grid shows them.
+    const GridRows& Rows() const { return rows_; }
     const SheetSelection& Selection() const { return selection_; }
     std::string Caption() const;
 
@@ -52,7 +56,7 @@ public:
     void Select(int row, int topRow);
     int SelectedRow() const { return selectedRow_; }
     int TopRow() const { return topRow_; }
-    // The transaction number in column 7 of the selected row, 0 when none.
+    // The transaction number of the selected row, 0 when it is no posting.
     std::int32_t SelectedNumber() const;
 
     SheetMenuState MenuState() const;
@@ -74,13 +78,14 @@ public:
     void Close();
 
 private:
-    const SheetRow* RowAt(int row) const;
+    const ListingRow* RowAt(int row) const;
 
     Session& session_;
     Bookkeeping& bk_;
     StaleViews& views_;
     SheetSelection selection_;
-    AccountSheet sheet_;
+    Listing sheet_;
+    GridRows rows_;
     int selectedRow_ = -1;
     int topRow_ = -1;
 };

@@ -1,7 +1,6 @@
 #include "evaluations/sums_balances.h"
 #include "evaluations/class_line_counts.h"
 #include "evaluations/result_check.h"
-#include "evaluations/listing_rows.h"
 #include "evaluations/period_months.h"
 #include "evaluations/roll_up.h"
 #include "model/number_format.h"
@@ -64,9 +63,12 @@ struct ClassSums {
 
 class SumsBuilder {
 public:
-    SumsBuilder(Session& session, Bookkeeping& bk, const SumsSelection& sel, SumsBalances& out)
+    SumsBuilder(Session& session, const Bookkeeping& bk, const SumsSelection& sel, SumsBalances& out)
         : session_(session), bk_(bk), sel_(sel), out_(out), lang_(session.Language),
-          lineCounts_(bk, sel.DetailLevel, sel.SummarizeDebtorsCreditors) {}
+          lineCounts_(out.LineCounts) {
+        lineCounts_.DetailLevel = sel.DetailLevel;
+        lineCounts_.Summarized = sel.SummarizeDebtorsCreditors == 1;
+    }
 
     void Build() {
         const std::string span = bk_.PeriodStartText + "-" + sel_.KeyDateText;
@@ -81,12 +83,13 @@ public:
         Empty();
         const auto [capitalOpening, capital] = CapitalFigures();
         if (!capitalOpening.IsZero() || !capital.IsZero()) {
-            SumsRow row = FigureRow(NumberText(bk_.CapitalAccount), session_.Text(kNetAssetsOn) + bk_.PeriodStartText);
+            ListingRow row =
+                FigureRow(ListingRowKind::Line, NumberAt(bk_.CapitalAccount), session_.Text(kNetAssetsOn) + bk_.PeriodStartText);
             row.Position = bk_.CapitalAccount;
-            Sided(row, 3, capitalOpening, 1);
-            Sided(row, 9, capital, 1);
+            Sided(row, kSumsOpeningDebit, capitalOpening, 1);
+            Sided(row, kSumsBalanceDebit, capital, 1);
             Push(std::move(row));
-            lineCounts_.CountLineAt(bk_.CapitalAccount);
+            lineCounts_.CountLineAt(bk_, bk_.CapitalAccount);
         }
         liabilities.Balance.Add(capital);
         liabilities.Opening.Add(capitalOpening);
@@ -174,9 +177,11 @@ private:
     }
 
     ClassSums ListClass(const Text3& heading, int cls, bool keepsOpening) {
-        SumsRow row;
-        row.Kind = SumsRowKind::Heading;
-        row.Cells[1] = Pick(lang_, heading);
+        ListingRow row;
+        row.Kind = ListingRowKind::Heading;
+        row.Detail = static_cast<std::uint8_t>(cls);
+        row.Values.resize(kSumsColumns);
+        row.Values[kSumsName] = ListingText{Pick(lang_, heading)};
         out_.Rows.push_back(std::move(row));
         Empty();
         spacer_ = FifthLineSpacer{};
@@ -198,19 +203,19 @@ private:
             sums.Month.Credit += line.Amounts[kMonthCredit];
             sums.Cumulative.Debit += line.Amounts[kCumDebit];
             sums.Cumulative.Credit += line.Amounts[kCumCredit];
-            SumsRow r = FigureRow(line.NumberText, line.Name);
-            r.Position = line.NumberText == " " ? 0 : line.Position;
-            if (line.LatestPostingMonth != 0) r.Cells[2] = std::to_string(line.LatestPostingMonth);
-            Sided(r, 3, opening, 1);
-            Unsided(r, 5, line.Amounts[kMonthDebit]);
-            Unsided(r, 6, line.Amounts[kMonthCredit]);
-            Unsided(r, 7, line.Amounts[kCumDebit]);
-            Unsided(r, 8, line.Amounts[kCumCredit]);
-            Sided(r, 9, line.RunningBalance, 1);
+            ListingRow r = FigureRow(ListingRowKind::Line, line.ListedNumber(), line.Name);
+            r.Position = line.Summary() ? 0 : line.Position;
+            r.Values[kSumsLatestMonth] = MonthNo{line.LatestPostingMonth};
+            Sided(r, kSumsOpeningDebit, opening, 1);
+            Unsided(r, kSumsMonthDebit, line.Amounts[kMonthDebit]);
+            Unsided(r, kSumsMonthCredit, line.Amounts[kMonthCredit]);
+            Unsided(r, kSumsCumulativeDebit, line.Amounts[kCumDebit]);
+            Unsided(r, kSumsCumulativeCredit, line.Amounts[kCumCredit]);
+            Sided(r, kSumsBalanceDebit, line.RunningBalance, 1);
             Push(std::move(r));
         };
         const RollUpResult r = RollUpClass(bk_, first, last, setup, progress_);
-        lineCounts_.Of(cls) = static_cast<std::int16_t>(r.LineCount);
+        lineCounts_.Count[static_cast<std::size_t>(cls)] = r.LineCount;
         sums.Balance = {r.ClassDebitTotal, r.ClassCreditTotal};
         return sums;
     }
@@ -230,99 +235,98 @@ private:
         return {opening, balance};
     }
 
-    std::string NumberText(int position) const {
-        if (position < 1 || position > bk_.AccountCount) return "";
-        const std::int32_t n = bk_.Accounts[static_cast<std::size_t>(position)].AccountNumber;
-        return n != 0 ? std::to_string(n) : "";
+    AccountNo NumberAt(int position) const {
+        if (position < 1 || position > bk_.AccountCount) return {};
+        return {bk_.Accounts[static_cast<std::size_t>(position)].AccountNumber};
     }
 
-    std::string Amount(Currency c) const { return FormatAmount(Abs(c), session_.Numbers); }
-
-    static SumsRow FigureRow(const std::string& number, const std::string& name) {
-        SumsRow row;
-        row.Kind = SumsRowKind::Line;
-        row.Cells[0] = number;
-        row.Cells[1] = name;
+    static ListingRow FigureRow(ListingRowKind kind, AccountNo number, std::string name) {
+        ListingRow row;
+        row.Kind = kind;
+        row.Values.resize(kSumsColumns);
+        row.Values[kSumsNumber] = number;
+        row.Values[kSumsName] = ListingText{std::move(name)};
         return row;
     }
 
     // A figure in the debit column when sign x amount is positive, in the
     // credit column next to it when negative, in neither when 0.
-    void Sided(SumsRow& row, int debitColumn, Currency amount, int sign) const {
+    static void Sided(ListingRow& row, int debitColumn, Currency amount, int sign) {
         const Currency sided = sign < 0 ? -amount : amount;
-        if (sided > Currency()) row.Cells[static_cast<std::size_t>(debitColumn)] = Amount(amount);
-        if (sided < Currency()) row.Cells[static_cast<std::size_t>(debitColumn + 1)] = Amount(amount);
+        if (sided > Currency()) row.Values[static_cast<std::size_t>(debitColumn)] = Abs(amount);
+        if (sided < Currency()) row.Values[static_cast<std::size_t>(debitColumn + 1)] = Abs(amount);
     }
 
-    void Unsided(SumsRow& row, int column, Currency amount) const {
-        if (!amount.IsZero()) row.Cells[static_cast<std::size_t>(column)] = Amount(amount);
+    static void Unsided(ListingRow& row, int column, Currency amount) {
+        if (!amount.IsZero()) row.Values[static_cast<std::size_t>(column)] = Abs(amount);
     }
 
     // Result and net-assets lines show only the balance; a line of 0 is
     // left out.
     void ResultLine(const std::string& label, Currency amount, int sign) {
         if (amount.IsZero()) return;
-        SumsRow row = FigureRow("", label);
-        Sided(row, 9, amount, sign);
+        ListingRow row = FigureRow(ListingRowKind::Result, {}, label);
+        Sided(row, kSumsBalanceDebit, amount, sign);
         Push(std::move(row));
     }
 
-    void Push(SumsRow row) {
-        out_.Rows.push_back(std::move(row));
-        if (spacer_.LineListed()) Empty();
-    }
+    void Push(ListingRow row) { AppendLine(out_, std::move(row), spacer_); }
 
-    void Underline(char c) {
-        SumsRow row;
-        row.Kind = SumsRowKind::Underline;
-        for (int col = kSumsFirstFigure; col <= kSumsLastFigure; ++col)
-            row.Cells[static_cast<std::size_t>(col)] = std::string(20, c);
-        out_.Rows.push_back(std::move(row));
-    }
+    void Underline(char c) { AppendRule(out_, c == '=' ? ListingRowKind::DoubleUnderline : ListingRowKind::Underline); }
 
     void Total(const ClassSums& sums) {
-        SumsRow row;
-        row.Kind = SumsRowKind::Total;
-        row.Cells[1] = std::string(35, ' ') + "Total";
+        ListingRow row;
+        row.Kind = ListingRowKind::Total;
+        row.Values.resize(kSumsColumns);
+        row.Values[kSumsName] = ListingText{"Total", 35};
         const Currency figures[8] = {sums.Opening.Debit,    sums.Opening.Credit,    sums.Month.Debit,
                                      sums.Month.Credit,     sums.Cumulative.Debit,  sums.Cumulative.Credit,
                                      sums.Balance.Debit,    sums.Balance.Credit};
-        for (int i = 0; i < 8; ++i) Unsided(row, kSumsFirstFigure + i, figures[i]);
+        for (int i = 0; i < 8; ++i) Unsided(row, kSumsOpeningDebit + i, figures[i]);
         out_.Rows.push_back(std::move(row));
     }
 
-    void Empty() { out_.Rows.push_back(SumsRow{}); }
+    void Empty() { AppendEmpty(out_); }
 
     Session& session_;
-    Bookkeeping& bk_;
+    const Bookkeeping& bk_;
     const SumsSelection& sel_;
     SumsBalances& out_;
     UiLanguage lang_;
-    ClassLineCounts lineCounts_;
+    ClassLineCounts& lineCounts_;
     FifthLineSpacer spacer_;
     long progress_ = 0;
 };
 
 } // namespace
 
-std::string SumsRow::Text() const { return TabJoined(std::vector<std::string>(Cells.begin(), Cells.end())); }
-
-std::array<SumsCells, 2> SumsHeader(UiLanguage lang, int month, const std::string& KeyDateText) {
-    std::array<SumsCells, 2> h;
-    h[0][0] = Pick(lang, kAccount);
-    h[0][1] = Pick(lang, kDescription);
-    h[0][2] = Pick(lang, kLatestMonth);
-    h[0][3] = Pick(lang, kOpeningLeft);
-    h[0][4] = Pick(lang, kOpeningRight);
-    h[0][5] = Pick(lang, kSumFor);
-    if (const auto names = MonthName(lang, month)) h[0][6] = names->LongName;
-    h[0][7] = Pick(lang, kSumOn);
-    h[0][8] = KeyDateText;
-    h[0][9] = Pick(lang, kBalanceOn);
-    h[0][10] = KeyDateText;
-    for (int col = kSumsFirstFigure; col <= kSumsLastFigure; ++col)
-        h[1][static_cast<std::size_t>(col)] = Pick(lang, col % 2 == 1 ? kDebit : kCredit);
-    return h;
+std::vector<ListingColumn> SumsColumns(UiLanguage lang, int month, const std::string& KeyDateText) {
+    constexpr int kTwips[kSumsColumns] = {760, 3300, 300, 1360, 1360, 1360, 1360, 1360, 1360, 1360, 1360};
+    constexpr ColumnId kIds[kSumsColumns] = {
+        ColumnId::AccountNumber,   ColumnId::Name,           ColumnId::LatestMonth,     ColumnId::OpeningDebit,
+        ColumnId::OpeningCredit,   ColumnId::MonthDebit,     ColumnId::MonthCredit,     ColumnId::CumulativeDebit,
+        ColumnId::CumulativeCredit, ColumnId::BalanceDebit,  ColumnId::BalanceCredit};
+    const auto names = MonthName(lang, month);
+    const std::string titles[kSumsColumns] = {
+        Pick(lang, kAccount),     Pick(lang, kDescription), Pick(lang, kLatestMonth),
+        Pick(lang, kOpeningLeft), Pick(lang, kOpeningRight), Pick(lang, kSumFor),
+        names ? names->LongName : std::string(), Pick(lang, kSumOn), KeyDateText,
+        Pick(lang, kBalanceOn),   KeyDateText};
+    std::vector<ListingColumn> columns;
+    for (int c = 0; c < kSumsColumns; ++c) {
+        ListingColumn column;
+        column.Id = kIds[c];
+        column.Title = titles[c];
+        column.Twips = kTwips[c];
+        if (c >= kSumsOpeningDebit) {
+            column.Title2 = Pick(lang, (c - kSumsOpeningDebit) % 2 == 0 ? kDebit : kCredit);
+            column.Align = ListingAlign::Right;
+            column.TitleAlign = (c - kSumsOpeningDebit) % 2 == 0 ? ListingAlign::Right : ListingAlign::Left;
+            column.RuleWidth = 20;
+        }
+        columns.push_back(std::move(column));
+    }
+    return columns;
 }
 
 SumsSelection PrepareSumsBalances(Session& session, const Bookkeeping& bk, const SumsRequest& request) {
@@ -349,13 +353,17 @@ SumsSelection PrepareSumsBalances(Session& session, const Bookkeeping& bk, const
 
 SumsBalances BuildSumsBalances(Session& session, Bookkeeping& bk, const SumsSelection& selection) {
     SumsBalances sums;
-    sums.Header = SumsHeader(session.Language, selection.SelectedMonth, selection.KeyDateText);
-    EnsureAccountOrder(session, bk, bk.PostingsDirty);
+    sums.Language = session.Language;
+    sums.Caption = selection.Caption;
+    sums.Columns = SumsColumns(session.Language, selection.SelectedMonth, selection.KeyDateText);
+    sums.HeaderRows = 2;
+    EnsureAccountOrder(session, bk);
     session.status.ShowProgress(session.Text(kPreparing));
     SumsBuilder(session, bk, selection, sums).Build();
     session.status.FinishProgress();
     session.status.HideProgress();
-    sums.Mismatch = ResultsDisagree(session, bk, sums.IncomeResult, sums.BalanceSheetResult);
+    sums.Mismatch = ResultsDisagree(bk, sums.IncomeResult, sums.BalanceSheetResult);
+    if (sums.Mismatch) sums.Status = ListingStatus::ResultsDisagree;
     return sums;
 }
 

@@ -4,25 +4,23 @@
 // credit turnover, the debit and credit sums up to the month's last day and
 // the balance at that day, grouped by class like the balance sheet, with
 // its capital, result and net-assets lines and the same consistency check.
-// This builds the grid's rows; the window, the printout and velmora-cli
-// only show them.
+// This builds the listing; the window, the printout, the export and
+// velmora-cli only present it.
+#include "evaluations/class_line_counts.h"
+#include "evaluations/listing.h"
 #include "model/bookkeeping.h"
 #include "model/session.h"
 
-#include <array>
 #include <string>
 #include <vector>
 
 namespace velmora {
 
-inline constexpr int kSumsColumns = 11;
-using SumsCells = std::array<std::string, kSumsColumns>;
-
-inline constexpr std::array<int, kSumsColumns> kSumsColumnTwips{760, 3300, 300, 1360, 1360, 1360,
-                                                                1360, 1360, 1360, 1360, 1360};
-// The figures, columns 3..10, stand right-aligned.
-inline constexpr int kSumsFirstFigure = 3;
-inline constexpr int kSumsLastFigure = 10;
+// The columns, by position: number, name, the month of the latest
+// posting, then four pairs of debit and credit figures.
+enum SumsColumn { kSumsNumber, kSumsName, kSumsLatestMonth, kSumsOpeningDebit, kSumsOpeningCredit, kSumsMonthDebit,
+                  kSumsMonthCredit, kSumsCumulativeDebit, kSumsCumulativeCredit, kSumsBalanceDebit,
+                  kSumsBalanceCredit, kSumsColumns };
 
 struct SumsRequest {
     int SelectedMonth = 0; // calendar month 1..12
@@ -46,22 +44,11 @@ struct SumsSelection {
 // caption and the dates the header shows.
 SumsSelection PrepareSumsBalances(Session& session, const Bookkeeping& bk, const SumsRequest& request);
 
-// The two header rows: row 0 pairs each right-aligned text with the next
-// column's so that one heading reads across two columns.
-std::array<SumsCells, 2> SumsHeader(UiLanguage lang, int month, const std::string& KeyDateText);
+// The columns with their two heading rows: row 0 pairs each right-aligned
+// text with the next column's so that one heading reads across two columns.
+std::vector<ListingColumn> SumsColumns(UiLanguage lang, int month, const std::string& KeyDateText);
 
-enum class SumsRowKind { Empty, Heading, Line, Underline, Total };
-
-struct SumsRow {
-    SumsRowKind Kind = SumsRowKind::Empty;
-    SumsCells Cells;
-    int Position = 0; // account lines: the table position (0 for summed and computed lines)
-    std::string Text() const;
-};
-
-struct SumsBalances {
-    std::array<SumsCells, 2> Header;
-    std::vector<SumsRow> Rows;
+struct SumsBalances : Listing {
     Currency BalanceSheetResult; // negative: a profit
     Currency OpeningResult;
     Currency IncomeResult;
@@ -69,12 +56,11 @@ struct SumsBalances {
     // liabilities, capital and result): the balance sheet's figures at the
     // month's last day.
     Currency BalanceDebit, BalanceCredit;
-    bool Mismatch = false; // the two results differ (the user was told)
+    bool Mismatch = false;      // the two results differ (Status ResultsDisagree)
+    ClassLineCounts LineCounts; // for the printouts (KeepLineCountsForPrintouts)
 };
 
-// Builds the listing, re-sorting the index first if postings changed, and
-// keeps the line counts of the chosen level in the structure
-// (ClassLineCount, SummarizedLineCount) for the printouts.
+// Builds the listing, re-sorting the index first if postings changed.
 SumsBalances BuildSumsBalances(Session& session, Bookkeeping& bk, const SumsSelection& selection);
 
 } // namespace velmora

@@ -16,6 +16,9 @@ void SortIndex(Session& session, Bookkeeping& bk, int order);
 // already so, then lists the capital account's entries (the opening
 // balances) by counter-account in chart order. Clears the flag.
 void EnsureAccountOrder(Session& session, Bookkeeping& bk, int& flag);
+// The same for the open books: the index is brought back into the order
+// the account views need when postings changed since (PostingsDirty).
+inline void EnsureAccountOrder(Session& session, Bookkeeping& bk) { EnsureAccountOrder(session, bk, bk.PostingsDirty); }
 
 // The entry holding the signed record number, 0 when none.
 std::int32_t FindEntryOfRecord(const Bookkeeping& bk, std::int32_t signedRecord);

@@ -161,9 +161,9 @@ bool Reopen(Session& session, Bookkeeping& bk, const std::string& name, const st
         return false;
     }
     LoadTransactions(session, bk);
-    int flag = 1;
-    EnsureAccountOrder(session, bk, flag);
-    bk.PostingsDirty = flag;
+    // Loaded in record order: the account views need their order first.
+    bk.PostingsDirty = 1;
+    EnsureAccountOrder(session, bk);
     return true;
 }
 

@@ -93,9 +93,9 @@ OpenOutcome OpenBookkeeping(Session& session, Bookkeeping& bk, const std::string
         return Failed(session, bk, outcome);
     }
     outcome.Load = LoadTransactions(session, bk);
-    int flag = 1;
-    EnsureAccountOrder(session, bk, flag);
-    bk.PostingsDirty = flag;
+    // Loaded in record order: the account views need their order first.
+    bk.PostingsDirty = 1;
+    EnsureAccountOrder(session, bk);
     if (mode == OpenMode::ReadWrite) SaveStructureIfDirty(session, bk);
     outcome.Status = StructureStatus::Opened;
     return outcome;

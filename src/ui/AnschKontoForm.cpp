@@ -55,7 +55,8 @@ QRadioButton* Option(QWidget* parent, const char* name) {
 
 } // namespace
 
-AnschKontoForm::AnschKontoForm(Session& session, Bookkeeping& books, StaleViews& views, int mode, QWidget* parent)
+AnschKontoForm::AnschKontoForm(Session& session, Bookkeeping& books, StaleViews& views, EvaluationMode mode,
+                               QWidget* parent)
     : QDialog(parent), session_(session), books_(books), views_(views),
       dialog_(std::make_unique<SheetSelectionDialog>(session, books, mode)), mode_(mode),
       chosen_(std::make_unique<ChosenSelection>()) {
@@ -289,7 +290,7 @@ void AnschKontoForm::PressOk() {
     }
     chosen_->Selection = r.Selection;
     sheetCaption_ = r.Caption;
-    if (mode_ == kEvaluationView)
+    if (mode_ == EvaluationMode::View)
         OpenSheet();
     else
         emit outputChosen();
@@ -319,7 +320,7 @@ void AnschKontoForm::PressAbort() {
 
 AnschKontoForm* ShowAccountSheetSelection(Session& session, Bookkeeping& books, StaleViews& views, QWidget* parent,
                                           QMdiArea* workspace) {
-    auto* form = new AnschKontoForm(session, books, views, kEvaluationView, parent);
+    auto* form = new AnschKontoForm(session, books, views, EvaluationMode::View, parent);
     form->setAttribute(Qt::WA_DeleteOnClose);
     form->SetWorkspace(workspace);
     views.Origin.ReturnView = "MainMenu";

@@ -4,6 +4,8 @@
 // sheet brings the dialog back; Abort returns to the window that opened it.
 // The window only shows what the SheetSelectionDialog in the core decides.
 // Only declarations of the core types here (moc of Qt 6.4 cannot read them).
+#include "model/report_key.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <functional>
@@ -33,9 +35,10 @@ class Kontoblatt;
 class AnschKontoForm : public QDialog {
     Q_OBJECT
 public:
-    // mode: 0 view, 1 print, 2 export (the printout and export windows
-    // connect to outputChosen in those modes and read Chosen()).
-    AnschKontoForm(Session& session, Bookkeeping& books, StaleViews& views, int mode = 0, QWidget* parent = nullptr);
+    // In print and export mode the printout and export windows connect to
+    // outputChosen and read Chosen().
+    AnschKontoForm(Session& session, Bookkeeping& books, StaleViews& views, EvaluationMode mode = EvaluationMode::View,
+                   QWidget* parent = nullptr);
     ~AnschKontoForm() override;
 
     // Where the sheet goes: a maximized sub-window of the main window's
@@ -98,7 +101,7 @@ private:
     QCheckBox* opBox_ = nullptr;
     QRadioButton* stand_ = nullptr;
     std::string sheetCaption_;
-    int mode_ = 0;
+    EvaluationMode mode_ = EvaluationMode::View;
     // The selection that OK chose, for the sheet.
     struct ChosenSelection;
     std::unique_ptr<ChosenSelection> chosen_;

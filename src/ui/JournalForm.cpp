@@ -1,7 +1,6 @@
 #include "ui/JournalForm.h"
 
 #include "evaluations/journal.h"
-#include "evaluations/listing_rows.h"
 #include "evaluations/sheet_selection.h"
 #include "model/bookkeeping.h"
 #include "model/prompter.h"
@@ -9,19 +8,15 @@
 #include "posting/posting_store.h"
 #include "posting/stale_views.h"
 #include "ui/HelpDesk.h"
+#include "ui/ListingTableModel.h"
 #include "ui/QtText.h"
 
-#include <QAbstractTableModel>
-#include <QApplication>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -45,13 +40,9 @@ constexpr Text3 kVonNummer{"Von Nummer:", "From number:", "Du num\xE9ro:"};
 constexpr Text3 kBisNummer{"Bis Nummer:", "To number:", "Au num\xE9ro:"};
 constexpr Text3 kVonKonto{"Von Konto:", "From account:", "Du compte:"};
 constexpr Text3 kBisKonto{"Bis Konto:", "To account:", "Au compte:"};
-constexpr Text3 kOk{"OK", "OK", "OK"};
 constexpr Text3 kAendern{"&Aendern", "&Edit", "&Edition"};
 constexpr Text3 kLoeschen{"L\xF6schen", "De&lete", "&Supprimer"};
 constexpr Text3 kKontenliste{"&Kontenliste", "&Chart of accounts", "&Plan comptable"};
-constexpr Text3 kDrucken{"&Drucken", "&Print", "&Imprimer"};
-constexpr Text3 kHilfe{"Hilfe", "Help", "Aide"};
-constexpr Text3 kZurueck{"Schliessen", "Quit", "Quitter"};
 constexpr Text3 kAccountIs{"Das Konto heisst: ", "The account name is: ", "L'intitul\xE9 du compte est: "};
 // The date labels show the order in which day and month are typed.
 constexpr Text3 kFromDayFirst{"Von, [TT", "From, [DD", "Du, [JJ"};
@@ -63,13 +54,6 @@ constexpr Text3 kMonthFirstEnd{"TT]:", "DD]:", "JJ]:"};
 
 // Text that Windows-1252 cannot hold is not taken into the window.
 std::string Bytes(const QString& text) { return FromQt(text).value_or(std::string()); }
-
-QPushButton* Button(QWidget* parent, const QString& name) {
-    auto* b = new QPushButton(parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 QLineEdit* Field(QWidget* parent, const char* name, int maxLength) {
     auto* f = new QLineEdit(parent);
@@ -89,55 +73,12 @@ QLabel* Label(QWidget* parent, const char* name) {
 struct JournalForm::State {
     JournalMarks Marks;
     JournalRequest Request; // of the journal shown, to build it again after a deletion
-    Journal Shown;
+    JournalSelection Selection;
 };
 
-// The grid's rows as the core built them.
-class JournalTableModel : public QAbstractTableModel {
-public:
-    JournalTableModel(const Journal& journal, UiLanguage lang, QObject* parent)
-        : QAbstractTableModel(parent), journal_(journal), header_(JournalHeader(lang)) {}
-
-    int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : static_cast<int>(journal_.Rows.size());
-    }
-    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : kJournalColumns; }
-
-    QVariant data(const QModelIndex& index, int role) const override {
-        if (!index.isValid()) return {};
-        const auto column = static_cast<std::size_t>(index.column());
-        if (role == Qt::DisplayRole)
-            return ToQt(journal_.Rows[static_cast<std::size_t>(index.row())].Cells[column]);
-        if (role == Qt::TextAlignmentRole) return Alignment(column);
-        return {};
-    }
-
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        if (orientation != Qt::Horizontal || section < 0 || section >= kJournalColumns) return {};
-        if (role == Qt::DisplayRole) return ToQt(header_[static_cast<std::size_t>(section)]);
-        if (role == Qt::TextAlignmentRole) return Alignment(static_cast<std::size_t>(section));
-        return {};
-    }
-
-    void Reset() {
-        beginResetModel();
-        endResetModel();
-    }
-    void RowChanged(int row) { emit dataChanged(index(row, 0), index(row, kJournalColumns - 1)); }
-
-private:
-    static QVariant Alignment(std::size_t column) {
-        return QVariant::fromValue(Qt::AlignVCenter | (kJournalColumnRight[column] ? Qt::AlignRight : Qt::AlignLeft));
-    }
-
-    const Journal& journal_;
-    JournalCells header_;
-};
-
-JournalForm::JournalForm(Session& session, Bookkeeping& books, StaleViews& views, QWidget* parent)
-    : QWidget(parent), session_(session), books_(books), views_(views), state_(std::make_unique<State>()) {
-    setObjectName("JournalForm");
-    BuildWindow();
+JournalForm::JournalForm(Session& session, Bookkeeping& books, StaleViews& views, EvaluationMode mode, QWidget* parent)
+    : ListingWindow(session, books, views, mode, "JournalForm", parent), state_(std::make_unique<State>()) {
+    BuildChoices();
     SetCaptions();
     // The account order survives from the last opening unless postings
     // changed since; the other two orders are never trusted on opening.
@@ -147,7 +88,7 @@ JournalForm::JournalForm(Session& session, Bookkeeping& books, StaleViews& views
 
 JournalForm::~JournalForm() = default;
 
-void JournalForm::BuildWindow() {
+void JournalForm::BuildChoices() {
     frame1_ = new QGroupBox(this);
     frame1_->setObjectName("Frame1");
     nachNr_ = new QRadioButton(frame1_);
@@ -174,13 +115,9 @@ void JournalForm::BuildWindow() {
     vonKonto_ = Field(this, "VonKontoField", static_cast<int>(kAccountFieldMaxLength));
     bisKonto_ = Field(this, "BisKontoField", static_cast<int>(kAccountFieldMaxLength));
 
-    ok_ = Button(this, "OKButton");
-    aendern_ = Button(this, "Aendern");
-    loeschen_ = Button(this, ToQt("L\xF6schen"));
-    kontenliste_ = Button(this, "Kontenliste");
-    drucken_ = Button(this, "DruckenButton");
-    hilfe_ = Button(this, "Hilfe");
-    zurueck_ = Button(this, ToQt("Zur\xFC" "ck"));
+    aendern_ = MakeButton("Aendern");
+    loeschen_ = MakeButton(ToQt("L\xF6schen"));
+    kontenliste_ = MakeButton("Kontenliste");
 
     // The three pairs share one place; only the chosen order's pair shows.
     auto* fields = new QGridLayout;
@@ -202,54 +139,27 @@ void JournalForm::BuildWindow() {
         f->installEventFilter(this);
     }
 
-    auto* buttons = new QGridLayout;
-    buttons->addWidget(ok_, 0, 0);
-    buttons->addWidget(aendern_, 0, 1);
-    buttons->addWidget(loeschen_, 0, 2);
-    buttons->addWidget(kontenliste_, 0, 3);
-    buttons->addWidget(drucken_, 1, 0);
-    buttons->addWidget(hilfe_, 1, 1);
-    buttons->addWidget(zurueck_, 1, 2);
-
+    QGridLayout* buttons = StandardButtons({aendern_, loeschen_, kontenliste_});
     auto* top = new QHBoxLayout;
     top->addWidget(frame1_);
     top->addLayout(fields);
     top->addStretch();
     top->addLayout(buttons);
-
-    grid_ = new QTableView(this);
-    grid_->setObjectName("Grid1");
-    model_ = new JournalTableModel(state_->Shown, session_.Language, this);
-    grid_->setModel(model_);
-    SetUpListingGrid(*grid_);
-    // The widths were laid out for a font whose average character is 90
-    // twips wide; they grow with the desktop's font, never below the header.
-    const QFontMetrics fm = grid_->fontMetrics();
-    const JournalCells header = JournalHeader(session_.Language);
-    for (int c = 0; c < kJournalColumns; ++c) {
-        const int scaled = kJournalColumnTwips[static_cast<std::size_t>(c)] * fm.averageCharWidth() / 90;
-        const int title = fm.horizontalAdvance(ToQt(header[static_cast<std::size_t>(c)])) + 16;
-        grid_->setColumnWidth(c, std::max(scaled, title));
-    }
-    grid_->hide();
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(grid_, 1);
     // While no journal is shown the choices stay at the top, not spread
     // over the whole window.
-    layout->addStretch(0);
     top->setAlignment(Qt::AlignTop);
     buttons->setAlignment(Qt::AlignTop);
     fields->setAlignment(Qt::AlignTop);
+    SetChoices(top);
+    // Long posting texts end in dots rather than in the middle of a word.
+    Grid()->setTextElideMode(Qt::ElideRight);
 
     // Nothing is chosen on opening: no range, nothing to act on.
     for (QWidget* w : std::initializer_list<QWidget*>{vonNummerLabel_, bisNummerLabel_, vonDatumLabel_, bisDatumLabel_,
                                                       vonKontoLabel_, bisKontoLabel_, vonNummer_, bisNummer_, vonDatum_,
                                                       bisDatum_, vonKonto_, bisKonto_})
         w->hide();
-    for (QPushButton* b : {ok_, aendern_, loeschen_, kontenliste_, drucken_}) b->setEnabled(false);
-    hilfe_->setEnabled(false);
+    for (QPushButton* b : {OkButton(), aendern_, loeschen_, kontenliste_}) b->setEnabled(false);
 
     connect(nachNr_, &QRadioButton::clicked, this, [this] { ChooseOrder("NACHNR"); });
     connect(nachDatNr_, &QRadioButton::clicked, this, [this] { ChooseOrder("NACHDATNR"); });
@@ -257,23 +167,16 @@ void JournalForm::BuildWindow() {
     for (QLineEdit* f : {vonNummer_, bisNummer_, vonDatum_, bisDatum_, vonKonto_, bisKonto_})
         connect(f, &QLineEdit::textChanged, this, [this] {
             // The printout would no longer match the fields.
-            drucken_->setEnabled(false);
+            PrintButton()->setEnabled(false);
             UpdateOk();
         });
-    connect(ok_, &QPushButton::clicked, this, [this] { PressOk(); });
     connect(aendern_, &QPushButton::clicked, this, [this] { Activate(1); });
     connect(loeschen_, &QPushButton::clicked, this, [this] { DeleteSelected(); });
     connect(kontenliste_, &QPushButton::clicked, this, [this] {
         if (journalSort_ != "NACHKTODATNR") accountListCaller_ = "Journal";
         if (hooks_.AccountList) hooks_.AccountList();
     });
-    connect(hilfe_, &QPushButton::clicked, this, [this] {
-        if (hooks_.Help) hooks_.Help();
-    });
-    connect(zurueck_, &QPushButton::clicked, this, [this] { close(); });
-    connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { RowSelected(); });
-    connect(grid_, &QTableView::activated, this, [this](const QModelIndex& index) { Activate(index.column()); });
-    resize(960, 600);
+    connect(Grid(), &QTableView::activated, this, [this](const QModelIndex& index) { Activate(index.column()); });
 }
 
 void JournalForm::SetCaptions() {
@@ -293,20 +196,16 @@ void JournalForm::SetCaptions() {
     const std::string end = Pick(lang, dayFirst ? kDayFirstEnd : kMonthFirstEnd);
     vonDatumLabel_->setText(ToQt(Pick(lang, dayFirst ? kFromDayFirst : kFromMonthFirst) + separator + end));
     bisDatumLabel_->setText(ToQt(Pick(lang, dayFirst ? kToDayFirst : kToMonthFirst) + separator + end));
-    ok_->setText(text(kOk));
+    SetStandardCaptions();
     aendern_->setText(text(kAendern));
     loeschen_->setText(text(kLoeschen));
     kontenliste_->setText(text(kKontenliste));
-    drucken_->setText(text(kDrucken));
-    hilfe_->setText(text(kHilfe));
-    zurueck_->setText(text(kZurueck));
 }
 
 void JournalForm::SetHooks(Hooks hooks) {
     hooks_ = std::move(hooks);
-    hilfe_->setEnabled(static_cast<bool>(hooks_.Help));
     kontenliste_->setEnabled(journalSort_ == "NACHKTODATNR" && hooks_.AccountList);
-    RowSelected();
+    ListingWindow::SetHooks(hooks_);
 }
 
 QLineEdit* JournalForm::FromField() const {
@@ -321,8 +220,7 @@ void JournalForm::ChooseOrder(const std::string& order) {
     nachNr_->setChecked(order == "NACHNR");
     nachDatNr_->setChecked(order == "NACHDATNR");
     nachKtoDatNr_->setChecked(order == "NACHKTODATNR");
-    grid_->hide();
-    drucken_->setEnabled(false);
+    HideListing();
     const bool byNumber = order == "NACHNR", byDate = order == "NACHDATNR", byAccount = order == "NACHKTODATNR";
     for (QWidget* w : std::initializer_list<QWidget*>{vonNummerLabel_, bisNummerLabel_, vonNummer_, bisNummer_})
         w->setVisible(byNumber);
@@ -346,45 +244,33 @@ void JournalForm::ChooseOrder(const std::string& order) {
 }
 
 void JournalForm::UpdateOk() {
-    ok_->setEnabled(!journalSort_.empty() && !FromField()->text().isEmpty() && !ToField()->text().isEmpty());
+    OkButton()->setEnabled(!journalSort_.empty() && !FromField()->text().isEmpty() && !ToField()->text().isEmpty());
 }
 
-void JournalForm::PressOk() {
-    if (!ok_->isEnabled()) return;
+bool JournalForm::Prepare() {
     JournalRequest request{journalSort_, Bytes(FromField()->text()), Bytes(ToField()->text())};
     if (journalSort_ == "NACHDATNR") books_.Views.ViewDateFromText = request.FromText, books_.Views.ViewDateToText = request.ToText;
-    const JournalSelection selection = PrepareJournal(session_, books_, state_->Marks, request);
-    if (selection.Focus != JournalField::None) {
-        (selection.Focus == JournalField::From ? FromField() : ToField())->setFocus();
-        return;
+    state_->Selection = PrepareJournal(session_, books_, state_->Marks, request);
+    if (state_->Selection.Focus != JournalField::None) {
+        (state_->Selection.Focus == JournalField::From ? FromField() : ToField())->setFocus();
+        return false;
     }
-    setWindowTitle(ToQt(selection.Caption));
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     state_->Request = request;
-    state_->Shown = BuildJournal(session_, books_, selection);
-    views_.Marks.JournalRowChanged = 0;
-    model_->Reset();
-    QApplication::restoreOverrideCursor();
-    grid_->show();
-    grid_->scrollToTop();
-    // Printing is not wired to this window yet; the button stays off.
-    drucken_->setEnabled(false);
-    RowSelected();
-    grid_->setFocus();
+    return true;
 }
 
+Listing JournalForm::Build() { return BuildJournal(session_, books_, state_->Selection); }
+
+void JournalForm::Built() { views_.Marks.JournalRowChanged = 0; }
+
 std::int32_t JournalForm::SelectedNumber() const {
-    const QModelIndex current = grid_->selectionModel()->currentIndex();
-    if (!current.isValid()) return 0;
-    const std::string& number = state_->Shown.Rows[static_cast<std::size_t>(current.row())].Cells[6];
-    return DigitsOnly(number) ? static_cast<std::int32_t>(std::stol(number)) : 0;
+    const ListingRow* row = CurrentRow();
+    return row != nullptr && row->Kind == ListingRowKind::Line ? row->Record : 0;
 }
 
 void JournalForm::RowSelected() {
-    const QModelIndex current = grid_->selectionModel()->currentIndex();
-    const bool posting = current.isValid() &&
-                         !state_->Shown.Rows[static_cast<std::size_t>(current.row())].Cells[6].empty() &&
-                         books_.StrictMode == 0;
+    const bool posting = SelectedNumber() != 0 && books_.StrictMode == 0;
+    if (aendern_ == nullptr) return; // still being built
     aendern_->setEnabled(posting && hooks_.EditPosting);
     loeschen_->setEnabled(posting);
 }
@@ -392,12 +278,12 @@ void JournalForm::RowSelected() {
 void JournalForm::Activate(int column) {
     const std::int32_t number = SelectedNumber();
     if (number == 0) return;
-    const QModelIndex current = grid_->selectionModel()->currentIndex();
-    if (column == 2) {
+    const ListingRow* row = CurrentRow();
+    if (column == kJournalMemo) {
         if (hooks_.OpenMemo) hooks_.OpenMemo(number);
-    } else if (column == 3 || column == 4) {
-        const std::string& cell = state_->Shown.Rows[static_cast<std::size_t>(current.row())].Cells[static_cast<std::size_t>(column)];
-        const int position = DigitsOnly(cell) ? FindAccount(books_, static_cast<std::int32_t>(std::stol(cell))) : 0;
+    } else if (column == kJournalDebitAccount || column == kJournalCreditAccount) {
+        const auto* account = std::get_if<AccountNo>(&Shown().ValueAt(*row, static_cast<std::size_t>(column)));
+        const int position = account != nullptr && account->Number != 0 ? FindAccount(books_, account->Number) : 0;
         if (position <= 0) return;
         session_.prompter.Show({session_.Text(kAccountIs) + books_.Accounts[static_cast<std::size_t>(position)].AccountName,
                                 session_.Text(kNoticeTitle), MessageIcon::Information, MessageButtons::Ok});
@@ -411,18 +297,18 @@ void JournalForm::Activate(int column) {
 void JournalForm::DeleteSelected() {
     const std::int32_t number = SelectedNumber();
     if (number == 0 || !loeschen_->isEnabled()) return;
-    const int row = grid_->selectionModel()->currentIndex().row(), top = grid_->rowAt(0);
+    const int row = Grid()->selectionModel()->currentIndex().row(), top = Grid()->rowAt(0);
     if (DeletePosting(session_, books_, views_, number).ErrorField != 0) return;
     state_->Marks.Clear();
-    const JournalSelection selection = PrepareJournal(session_, books_, state_->Marks, state_->Request);
-    state_->Shown = BuildJournal(session_, books_, selection);
+    state_->Selection = PrepareJournal(session_, books_, state_->Marks, state_->Request);
+    MutableShown() = BuildJournal(session_, books_, state_->Selection);
     views_.Marks.JournalRowChanged = 0;
-    model_->Reset();
-    const int rows = model_->rowCount();
+    Model().Reset();
+    const int rows = Model().rowCount();
     if (rows == 0) return;
-    if (top >= 0) grid_->scrollTo(model_->index(std::min(top, rows - 1), 0), QAbstractItemView::PositionAtTop);
-    grid_->selectionModel()->setCurrentIndex(model_->index(std::min(row, rows - 1), 0),
-                                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (top >= 0) Grid()->scrollTo(Model().index(std::min(top, rows - 1), 0), QAbstractItemView::PositionAtTop);
+    Grid()->selectionModel()->setCurrentIndex(Model().index(std::min(row, rows - 1), 0),
+                                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void JournalForm::TakeAccountNumber(const std::string& number1252) {
@@ -451,32 +337,28 @@ bool JournalForm::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         if (enter && watched == ToField()) {
-            if (ok_->isEnabled()) ok_->setFocus();
+            if (OkButton()->isEnabled()) OkButton()->setFocus();
             return true;
         }
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void JournalForm::keyPressEvent(QKeyEvent* event) {
-    if (!ListingWindowKey(*event, *zurueck_, *ok_, *grid_, [this] { PressOk(); })) QWidget::keyPressEvent(event);
-}
-
-bool JournalForm::event(QEvent* e) {
-    if (returns_.IsReturn(*e, closing_) && views_.Marks.JournalRowChanged != 0) {
-        // The posting form or the memo stored a change to the posting of
-        // the current row: its line is read again.
-        views_.Marks.JournalRowChanged = 0;
-        const QModelIndex current = grid_->selectionModel()->currentIndex();
-        const std::int32_t number = SelectedNumber();
-        if (number != 0) {
-            JournalRow line = JournalLineOf(session_, books_, number);
-            state_->Shown.Rows[static_cast<std::size_t>(current.row())].Cells = line.Cells;
-            model_->RowChanged(current.row());
-            RowSelected();
-        }
-    }
-    return QWidget::event(e);
+// The posting form or the memo stored a change to the posting of the
+// current row: its line is read again.
+void JournalForm::OnReturn() {
+    if (views_.Marks.JournalRowChanged == 0) return;
+    views_.Marks.JournalRowChanged = 0;
+    const QModelIndex current = Grid()->selectionModel()->currentIndex();
+    const std::int32_t number = SelectedNumber();
+    if (number == 0) return;
+    const int listingRow = Model().Rows().ListingRowAt(current.row());
+    ListingRow& shown = MutableShown().Rows[static_cast<std::size_t>(listingRow)];
+    const bool endsBlock = shown.EndsBlockOfFive;
+    shown = JournalLineOf(session_, books_, number);
+    shown.EndsBlockOfFive = endsBlock;
+    Model().RowChanged(current.row());
+    RowSelected();
 }
 
 void JournalForm::resizeEvent(QResizeEvent* event) {
@@ -486,27 +368,14 @@ void JournalForm::resizeEvent(QResizeEvent* event) {
     if (isVisible() && hooks_.CancelPostingForm) hooks_.CancelPostingForm();
 }
 
-void JournalForm::closeEvent(QCloseEvent* e) {
+void JournalForm::Closing() {
     // PostingsDirty was set by the core whenever it left the account order.
-    if (!closing_) {
-        closing_ = true;
-        if (hooks_.CancelPostingForm) hooks_.CancelPostingForm();
-        emit closed();
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->close();
-    }
-    e->accept();
+    if (hooks_.CancelPostingForm) hooks_.CancelPostingForm();
 }
 
 JournalForm* ShowJournal(Session& session, Bookkeeping& books, StaleViews& views, QWidget* parent, QMdiArea* workspace) {
     auto* form = new JournalForm(session, books, views);
-    form->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(form, &JournalForm::closed, form, [parent] {
-        if (parent == nullptr) return;
-        parent->setEnabled(true);
-        parent->show();
-        parent->activateWindow();
-    });
-    ShowListingWindow(*form, workspace);
+    ShowListing(*form, parent, workspace);
     return form;
 }
 

@@ -1,13 +1,11 @@
 #pragma once
-// The journal window (JournalForm): the choice of order and range, and the
-// grid of the journal the core builds for it (PrepareJournal,
-// BuildJournal). Editing a posting, its memo, the account list, printing
-// and help are the windows of other parts: they are reached through hooks,
-// and a button whose hook is not set stays disabled.
+// The journal window (JournalForm): the choice of order and range, the
+// journal the core builds for it (PrepareJournal, BuildJournal), and the
+// commands on a posting's line. Editing a posting, its memo and the
+// account list are the windows of other parts, reached through hooks.
 // Only declarations of the core types here (moc of Qt 6.4 cannot read them).
 #include "ui/ListingWindow.h"
 
-#include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,33 +14,26 @@
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QMdiArea;
-class QPushButton;
 class QRadioButton;
-class QTableView;
 
 namespace velmora {
-struct Bookkeeping;
-struct Session;
-class StaleViews;
+struct JournalMarks;
 }
 
 namespace velmora::ui {
 
-class JournalTableModel;
-
-class JournalForm : public QWidget {
+class JournalForm : public ListingWindow {
     Q_OBJECT
 public:
-    struct Hooks {
+    struct Hooks : ListingWindow::Hooks {
         std::function<void(std::int32_t)> EditPosting; // Aendern, activation: the posting form on it
         std::function<void(std::int32_t)> OpenMemo;    // activation in column 2
         std::function<void()> AccountList;             // Kontenliste; the number comes back through TakeAccountNumber
-        std::function<void()> Help;                    // Hilfe
         std::function<void()> CancelPostingForm;       // resizing cancels an open posting form
     };
 
-    JournalForm(Session& session, Bookkeeping& books, StaleViews& views, QWidget* parent = nullptr);
+    JournalForm(Session& session, Bookkeeping& books, StaleViews& views, EvaluationMode mode = EvaluationMode::View,
+                QWidget* parent = nullptr);
     ~JournalForm() override;
 
     void SetHooks(Hooks hooks);
@@ -52,42 +43,32 @@ public:
     const std::string& AccountListCaller() const { return accountListCaller_; }
     const std::string& JournalSort() const { return journalSort_; }
 
-    QTableView* Grid() const { return grid_; }
-
-signals:
-    // The window closed (Zurück, Esc, close box).
-    void closed();
-
 protected:
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    bool Prepare() override;
+    Listing Build() override;
+    void Built() override;
+    void OnReturn() override;
+    void RowSelected() override;
+    void Closing() override;
 
 private:
-    void BuildWindow();
+    void BuildChoices();
     void SetCaptions();
     void ChooseOrder(const std::string& order);
     void UpdateOk();
-    void PressOk();
-    void RowSelected();
     void Activate(int column);
     void DeleteSelected();
     std::int32_t SelectedNumber() const;
     QLineEdit* FromField() const;
     QLineEdit* ToField() const;
 
-    Session& session_;
-    Bookkeeping& books_;
-    StaleViews& views_;
     struct State;
     std::unique_ptr<State> state_;
     Hooks hooks_;
     std::string journalSort_;
     std::string accountListCaller_;
-    bool closing_ = false;
-    ReturnWatch returns_;
 
     QGroupBox* frame1_ = nullptr;
     QRadioButton* nachNr_ = nullptr;
@@ -105,15 +86,9 @@ private:
     QLineEdit* bisDatum_ = nullptr;
     QLineEdit* vonKonto_ = nullptr;
     QLineEdit* bisKonto_ = nullptr;
-    QPushButton* ok_ = nullptr;
     QPushButton* aendern_ = nullptr;
     QPushButton* loeschen_ = nullptr;
     QPushButton* kontenliste_ = nullptr;
-    QPushButton* drucken_ = nullptr;
-    QPushButton* hilfe_ = nullptr;
-    QPushButton* zurueck_ = nullptr;
-    QTableView* grid_ = nullptr;
-    JournalTableModel* model_ = nullptr;
 };
 
 // Ansch_Jour and toolbar button 4: the journal for viewing, a maximized

@@ -6,11 +6,9 @@
 #include "model/session.h"
 #include "ui/QtText.h"
 
-#include <QAbstractTableModel>
+#include "ui/ListingTableModel.h"
+
 #include <QAction>
-#include <QApplication>
-#include <QCloseEvent>
-#include <QFont>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
@@ -23,71 +21,22 @@
 
 namespace velmora::ui {
 
-// The grid's rows as the core built them.
-class SheetTableModel : public QAbstractTableModel {
-public:
-    SheetTableModel(const AccountSheetView& view, UiLanguage lang, QObject* parent)
-        : QAbstractTableModel(parent), view_(view), header_(SheetHeader(lang)) {}
-
-    int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : static_cast<int>(view_.Sheet().Rows.size());
-    }
-    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : kSheetColumns; }
-
-    QVariant data(const QModelIndex& index, int role) const override {
-        if (!index.isValid()) return {};
-        const auto column = static_cast<std::size_t>(index.column());
-        if (role == Qt::DisplayRole)
-            return ToQt(view_.Sheet().Rows[static_cast<std::size_t>(index.row())].Cells[column]);
-        if (role == Qt::TextAlignmentRole) return Alignment(column);
-        if (role == Qt::FontRole && view_.Sheet().Rows[static_cast<std::size_t>(index.row())].Kind == SheetRowKind::Total) {
-            QFont bold;
-            bold.setBold(true);
-            return bold;
-        }
-        return {};
-    }
-
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        if (orientation != Qt::Horizontal || section < 0 || section >= kSheetColumns) return {};
-        if (role == Qt::DisplayRole) return ToQt(header_[static_cast<std::size_t>(section)]);
-        if (role == Qt::TextAlignmentRole) return Alignment(static_cast<std::size_t>(section));
-        return {};
-    }
-
-    void Reset() {
-        beginResetModel();
-        endResetModel();
-    }
-
-private:
-    static QVariant Alignment(std::size_t column) {
-        return QVariant::fromValue(Qt::AlignVCenter | (kSheetColumnRight[column] ? Qt::AlignRight : Qt::AlignLeft));
-    }
-
-    const AccountSheetView& view_;
-    SheetCells header_;
-};
-
 Kontoblatt::Kontoblatt(Session& session, Bookkeeping& books, StaleViews& views, const SheetSelection& selection,
                        QWidget* parent)
-    : QWidget(parent), session_(session), books_(books),
+    : ListingWindow(session, books, views, EvaluationMode::View, "Kontoblatt", parent),
       view_(std::make_unique<AccountSheetView>(session, books, views, selection)) {
-    setObjectName("Kontoblatt");
     BuildWindow();
     SetCaptions();
     view_->Build();
+    ShowListingOf(view_->Sheet());
     Refill();
 }
 
 Kontoblatt::~Kontoblatt() = default;
 
 void Kontoblatt::BuildWindow() {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 2);
     menuBar_ = new QMenuBar(this);
     menuBar_->setObjectName("MenuBar");
-    layout->setMenuBar(menuBar_);
     QMenu* search = nullptr;
     for (const SheetMenuEntry& e : SheetMenuEntries()) {
         const std::string name = e.Name;
@@ -119,35 +68,18 @@ void Kontoblatt::BuildWindow() {
         if (hooks_.Search) hooks_.Search(true);
     });
     connect(entries_["Drucken"], &QAction::triggered, this, [this] {
-        if (hooks_.Print) hooks_.Print();
+        if (hooks_.Print) hooks_.Print(view_->Sheet());
     });
     connect(entries_["Help"], &QAction::triggered, this, [this] {
         if (hooks_.Help) hooks_.Help();
     });
     connect(entries_["Quit"], &QAction::triggered, this, [this] { close(); });
 
-    grid_ = new QTableView(this);
-    grid_->setObjectName("Grid1");
-    model_ = new SheetTableModel(*view_, session_.Language, this);
-    grid_->setModel(model_);
-    SetUpListingGrid(*grid_);
-    // Underline rows are cut at the cell's edge, not shortened with dots.
-    grid_->setTextElideMode(Qt::ElideNone);
-    grid_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    // The widths were laid out for a font whose average character is 90
-    // twips wide; they grow with the font the desktop uses, and a column is
-    // never narrower than its header.
-    const QFontMetrics fm = grid_->fontMetrics();
-    const SheetCells header = SheetHeader(session_.Language);
-    for (int c = 0; c < kSheetColumns; ++c) {
-        const int scaled = kSheetColumnTwips[static_cast<std::size_t>(c)] * fm.averageCharWidth() / 90;
-        const int title = fm.horizontalAdvance(ToQt(header[static_cast<std::size_t>(c)])) + 16;
-        grid_->setColumnWidth(c, std::max(scaled, title));
-    }
-    layout->addWidget(grid_);
-    connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { RowSelected(); });
-    connect(grid_, &QTableView::activated, this, [this](const QModelIndex& index) { Activate(index.column()); });
-    resize(960, 600);
+    SetChoices(nullptr);
+    layout()->setContentsMargins(0, 0, 0, 2);
+    layout()->setMenuBar(menuBar_);
+    Grid()->show();
+    Grid()->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
 }
 
 void Kontoblatt::SetCaptions() {
@@ -167,7 +99,7 @@ QAction* Kontoblatt::MenuEntry(const std::string& name) const {
 }
 
 void Kontoblatt::Refill() {
-    model_->Reset();
+    Model().Reset();
     RestorePosition();
     UpdateMenu();
 }
@@ -175,26 +107,28 @@ void Kontoblatt::Refill() {
 // The end of the sheet is in view when it opens; after a rebuild the rows
 // that were in view and the selected row come back.
 void Kontoblatt::RestorePosition() {
-    const int rows = model_->rowCount();
+    QTableView& grid = *Grid();
+    const int rows = Model().rowCount();
     if (rows == 0) return;
     const int top = std::min(view_->TopRow(), rows - 1), selected = view_->SelectedRow();
     if (selected >= 0 && selected < rows)
-        grid_->selectionModel()->setCurrentIndex(model_->index(selected, 0),
-                                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        grid.selectionModel()->setCurrentIndex(Model().index(selected, 0),
+                                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     if (top < 0) {
         // The last rows fill the view from a whole row at its top.
-        const int perView = grid_->viewport()->height() / std::max(1, grid_->verticalHeader()->defaultSectionSize());
+        const int perView = grid.viewport()->height() / std::max(1, grid.verticalHeader()->defaultSectionSize());
         if (perView > 0 && rows > perView)
-            grid_->scrollTo(model_->index(rows - perView, 0), QAbstractItemView::PositionAtTop);
+            grid.scrollTo(Model().index(rows - perView, 0), QAbstractItemView::PositionAtTop);
         else
-            grid_->scrollToBottom();
+            grid.scrollToBottom();
     } else
-        grid_->scrollTo(model_->index(top, 0), QAbstractItemView::PositionAtTop);
+        grid.scrollTo(Model().index(top, 0), QAbstractItemView::PositionAtTop);
 }
 
 void Kontoblatt::RowSelected() {
-    const QModelIndex current = grid_->selectionModel()->currentIndex();
-    view_->Select(current.isValid() ? current.row() : -1, grid_->rowAt(0));
+    if (!view_) return; // still being built
+    const QModelIndex current = Grid()->selectionModel()->currentIndex();
+    view_->Select(current.isValid() ? current.row() : -1, Grid()->rowAt(0));
     UpdateMenu();
 }
 
@@ -240,38 +174,27 @@ void Kontoblatt::showEvent(QShowEvent* e) {
     QTimer::singleShot(0, this, [this] { RestorePosition(); });
 }
 
-bool Kontoblatt::event(QEvent* e) {
-    if (returns_.IsReturn(*e, closing_)) {
-        RowSelected();
-        const int hit = view_->OnActivation();
-        Refill();
-        if (hit >= 0) grid_->scrollTo(model_->index(hit, 0), QAbstractItemView::PositionAtTop);
-    }
-    return QWidget::event(e);
+Listing Kontoblatt::Build() { return view_->Sheet(); }
+
+void Kontoblatt::OnReturn() {
+    RowSelected();
+    const int hit = view_->OnActivation();
+    Refill();
+    if (hit >= 0) Grid()->scrollTo(Model().index(hit, 0), QAbstractItemView::PositionAtTop);
 }
 
 void Kontoblatt::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
     if (e->key() == Qt::Key_F1 && hooks_.Help) {
         hooks_.Help();
         return;
     }
-    QWidget::keyPressEvent(e);
+    ListingWindow::keyPressEvent(e);
 }
 
-void Kontoblatt::closeEvent(QCloseEvent* e) {
-    if (!closing_) {
-        closing_ = true;
-        view_->Close();
-        model_->Reset();
-        if (hooks_.CancelPostingForm) hooks_.CancelPostingForm();
-        emit closed();
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->close();
-    }
-    e->accept();
+void Kontoblatt::Closing() {
+    view_->Close();
+    Model().Reset();
+    if (hooks_.CancelPostingForm) hooks_.CancelPostingForm();
 }
 
 } // namespace velmora::ui

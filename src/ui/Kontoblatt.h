@@ -8,7 +8,6 @@
 // Only declarations of the core types here (moc of Qt 6.4 cannot read them).
 #include "ui/ListingWindow.h"
 
-#include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -17,7 +16,6 @@
 
 class QAction;
 class QMenuBar;
-class QTableView;
 
 namespace velmora {
 class AccountSheetView;
@@ -29,9 +27,7 @@ class StaleViews;
 
 namespace velmora::ui {
 
-class SheetTableModel;
-
-class Kontoblatt : public QWidget {
+class Kontoblatt : public ListingWindow {
     Q_OBJECT
 public:
     struct Hooks {
@@ -40,7 +36,7 @@ public:
         std::function<void(std::int32_t)> CopyPosting;     // Kopieren
         std::function<void(std::int32_t)> OpenMemo;        // activation in column 2
         std::function<void(bool allAccounts)> Search;      // SucheImKonto (false), SucheGesamt (true)
-        std::function<void()> Print;                       // Drucken, the shown sheet
+        std::function<void(const Listing&)> Print;         // Drucken, the shown sheet
         std::function<void()> Help;                        // Help, F1
         std::function<void()> CancelPostingForm;           // closing the sheet cancels an open posting form
     };
@@ -56,39 +52,33 @@ public:
     // Löschen: deletes the selected posting through the posting rules.
     void DeleteSelected();
 
-    QTableView* Grid() const { return grid_; }
     QAction* MenuEntry(const std::string& name) const;
     AccountSheetView& View() const { return *view_; }
 
-signals:
-    // The sheet closed (Quit, Esc, close box): the selection dialog shows again.
-    void closed();
+    // closed(): the sheet closed (Quit, Esc, close box): the selection dialog shows again.
 
 protected:
-    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    // The sheet is built by its view, not by OK.
+    bool Prepare() override { return false; }
+    Listing Build() override;
+    void OnReturn() override;
+    void RowSelected() override;
+    void Closing() override;
 
 private:
     void BuildWindow();
     void SetCaptions();
     void Refill();
     void RestorePosition();
-    void RowSelected();
     void UpdateMenu();
     void Activate(int column);
 
-    Session& session_;
-    Bookkeeping& books_;
     std::unique_ptr<AccountSheetView> view_;
     Hooks hooks_;
     QMenuBar* menuBar_ = nullptr;
-    QTableView* grid_ = nullptr;
-    SheetTableModel* model_ = nullptr;
     std::map<std::string, QAction*> entries_;
-    bool closing_ = false;
-    ReturnWatch returns_;
 };
 
 } // namespace velmora::ui

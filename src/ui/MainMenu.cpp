@@ -157,18 +157,14 @@ void MainMenu::WireEntries() {
     handlers_["Ansch_Jour"] = [this] { ShowJournalWindow(); };
     handlers_["Ansch_BilErf"] = [this] { ShowBalanceSheetWindow(); };
     handlers_["Ansch_SumSal"] = [this] {
-        int flag = books_.PostingsDirty;
-        EnsureAccountOrder(session_, books_, flag);
-        books_.PostingsDirty = flag;
+        EnsureAccountOrder(session_, books_);
         SumSalForm* sums = ShowSumsBalances(session_, books_, *views_, this, workspace_);
         SumSalForm::Hooks hooks;
         hooks.OpenAccountSheet = [this] { ShowAccountSheets(); };
         sums->SetHooks(hooks);
     };
     handlers_["Ansch_MonEA"] = [this] {
-        int flag = books_.PostingsDirty;
-        EnsureAccountOrder(session_, books_, flag);
-        books_.PostingsDirty = flag;
+        EnsureAccountOrder(session_, books_);
         MonEinAusForm* monthly = ShowMonthlyFigures(session_, books_, *views_, this, workspace_);
         MonEinAusForm::Hooks hooks;
         hooks.OpenAccountSheet = [this] { ShowAccountSheets(); };
@@ -182,9 +178,7 @@ void MainMenu::WireEntries() {
     };
     handlers_["Struktur_Buchper"] = [this] { ShowPeriodDialog(false, "MainMenu"); };
     handlers_["Uebertrag_Uebertrag"] = [this] {
-        int flag = books_.PostingsDirty;
-        EnsureAccountOrder(session_, books_, flag);
-        books_.PostingsDirty = flag;
+        EnsureAccountOrder(session_, books_);
         SaveStructureIfDirty(session_, books_);
         ShowPeriodDialog(true, "MainMenu");
     };
@@ -401,9 +395,7 @@ void MainMenu::ShowJournalWindow() {
 
 void MainMenu::ShowBalanceSheetWindow() {
     // The balance sheet reads the balances by account: the index in account order first.
-    int flag = books_.PostingsDirty;
-    EnsureAccountOrder(session_, books_, flag);
-    books_.PostingsDirty = flag;
+    EnsureAccountOrder(session_, books_);
     BilanzForm* balance = ShowBalanceSheet(session_, books_, *views_, this, workspace_);
     BilanzForm::Hooks hooks;
     hooks.OpenAccountSheet = [this] { ShowAccountSheets(); };
@@ -434,9 +426,7 @@ void MainMenu::PostingFormClosed(const QString& caller) {
 FileForm* MainMenu::BookkeepingList() const { return fileForm_.data(); }
 
 void MainMenu::ShowPasswordDefinition() {
-    int flag = books_.PostingsDirty;
-    EnsureAccountOrder(session_, books_, flag);
-    books_.PostingsDirty = flag;
+    EnsureAccountOrder(session_, books_);
     PassWDefForm form(session_, books_, this);
     form.exec();
     UpdateMainMenu();

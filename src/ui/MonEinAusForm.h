@@ -1,101 +1,40 @@
 #pragma once
 // The monthly income and expenses window (MonEinAusForm): month and level
-// of detail, and the grid of the listing the core builds for them
-// (PrepareMonthlyFigures, BuildMonthlyFigures). The
-// account sheet, printing and help are the windows of other parts: they
-// are reached through hooks, and a button whose hook is not set stays
-// disabled.
+// of detail as its choices; the listing comes from the core
+// (PrepareMonthlyFigures, BuildMonthlyFigures).
 // Only declarations of the core types here (moc of Qt 6.4 cannot read them).
-#include "ui/ListingWindow.h"
+#include "ui/LevelListingWindow.h"
 
-#include <QWidget>
-#include <functional>
 #include <memory>
-#include <string>
-
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QMdiArea;
-class QPushButton;
-class QRadioButton;
-class QTableView;
 
 namespace velmora {
-struct Bookkeeping;
-struct Session;
-class StaleViews;
+struct MonthlySelection;
 }
 
 namespace velmora::ui {
 
-class MonthlyTableModel;
-
-class MonEinAusForm : public QWidget {
+class MonEinAusForm : public LevelListingWindow {
     Q_OBJECT
 public:
-    struct Hooks {
-        // KontoblattCtrl, activation: the account-sheet dialog, with
-        // AccountNumberInput and ReturnView ("MonEinAusForm") already set.
-        std::function<void()> OpenAccountSheet;
-        std::function<void()> Help; // Hilfe
-    };
+    using Hooks = ListingWindow::Hooks;
 
-    MonEinAusForm(Session& session, Bookkeeping& books, StaleViews& views, QWidget* parent = nullptr);
+    MonEinAusForm(Session& session, Bookkeeping& books, StaleViews& views, EvaluationMode mode = EvaluationMode::View,
+                  QWidget* parent = nullptr);
     ~MonEinAusForm() override;
 
-    void SetHooks(Hooks hooks);
-    int DetailLevel() const { return detailLevel_; }
-
-    QTableView* Grid() const { return grid_; }
-
-signals:
-    // The window closed (Zurück, Esc, close box).
-    void closed();
-
 protected:
-    bool event(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    bool ChoiceComplete() const override { return ChosenMonth() != 0; }
+    bool Prepare() override;
+    Listing Build() override;
 
 private:
-    void BuildWindow();
-    void SetCaptions();
-    void ChooseLevel(int level);
-    void ChooseMonth(int index);
-    void PressOk();
-    void RowSelected();
-    void OpenAccountSheet();
-    std::string SelectedAccount() const;
-
-    Session& session_;
-    Bookkeeping& books_;
-    StaleViews& views_;
-    struct State;
-    std::unique_ptr<State> state_;
-    Hooks hooks_;
-    int detailLevel_ = 0; // 0: no level chosen yet
-    bool built_ = false;
-    bool closing_ = false;
-    ReturnWatch returns_;
-
-    QGroupBox* frame1_ = nullptr;
-    QRadioButton* stufe_[5] = {}; // 1..4
-    QLabel* label1_ = nullptr;
-    QComboBox* monatsliste_ = nullptr;
-    QPushButton* ok_ = nullptr;
-    QPushButton* kontoblatt_ = nullptr;
-    QPushButton* drucken_ = nullptr;
-    QPushButton* hilfe_ = nullptr;
-    QPushButton* zurueck_ = nullptr;
-    QTableView* grid_ = nullptr;
-    MonthlyTableModel* model_ = nullptr;
+    std::unique_ptr<MonthlySelection> selection_;
 };
 
-// The monthly income and expenses for viewing, a maximized sub-window of
-// `workspace` (a window of its own when there is none); closing it brings
-// `parent` (the main window) back.
+// Ansch_MonEA: the monthly income and expenses for viewing, a maximized
+// sub-window of `workspace` (a window of its own when there is none);
+// closing it brings `parent` (the main window) back.
 MonEinAusForm* ShowMonthlyFigures(Session& session, Bookkeeping& books, StaleViews& views, QWidget* parent,
-                             QMdiArea* workspace);
+                                  QMdiArea* workspace);
 
 } // namespace velmora::ui

@@ -2,6 +2,7 @@
 // and a level give the core's listing; an excluded level cannot be chosen.
 #ifndef Q_MOC_RUN
 #include "evaluations/balance_sheet.h"
+#include "support/listing_screen.h"
 #include "support/sheet_books.h"
 #endif
 #include "ui/BilanzForm.h"
@@ -33,11 +34,8 @@ QStringList GridLines(QTableView* grid) {
 QStringList CoreLines(test::SheetDesk& d, const BalanceRequest& request) {
     const BalanceSelection sel = PrepareBalanceSheet(d.s.session, d.bk, request);
     QStringList lines;
-    for (const BalanceRow& row : BuildBalanceSheet(d.s.session, d.bk, sel).Rows) {
-        QStringList cells;
-        for (const std::string& cell : row.Cells) cells << ToQt(cell);
-        lines << cells.join('\t');
-    }
+    for (const std::string& line : test::ScreenLines(BuildBalanceSheet(d.s.session, d.bk, sel), d.s.session))
+        lines << ToQt(line);
     return lines;
 }
 

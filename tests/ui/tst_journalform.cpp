@@ -2,6 +2,7 @@
 // OK shows the rows the core builds for that order and range.
 #ifndef Q_MOC_RUN
 #include "evaluations/journal.h"
+#include "support/listing_screen.h"
 #include "support/sheet_books.h"
 #endif
 #include "ui/JournalForm.h"
@@ -33,11 +34,8 @@ QStringList CoreLines(test::SheetDesk& d, const JournalRequest& request) {
     JournalMarks marks;
     const JournalSelection sel = PrepareJournal(d.s.session, d.bk, marks, request);
     QStringList lines;
-    for (const JournalRow& row : BuildJournal(d.s.session, d.bk, sel).Rows) {
-        QStringList cells;
-        for (const std::string& cell : row.Cells) cells << ToQt(cell);
-        lines << cells.join('\t');
-    }
+    for (const std::string& line : test::ScreenLines(BuildJournal(d.s.session, d.bk, sel), d.s.session))
+        lines << ToQt(line);
     return lines;
 }
 

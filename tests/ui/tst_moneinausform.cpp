@@ -2,6 +2,7 @@
 // give the core's listing; another level hides it until OK builds it again.
 #ifndef Q_MOC_RUN
 #include "evaluations/monthly_figures.h"
+#include "support/listing_screen.h"
 #include "support/sheet_books.h"
 #endif
 #include "ui/MonEinAusForm.h"
@@ -33,11 +34,8 @@ QStringList GridLines(QTableView* grid) {
 QStringList CoreLines(test::SheetDesk& d, const MonthlyRequest& request) {
     const MonthlySelection sel = PrepareMonthlyFigures(d.s.session, d.bk, request);
     QStringList lines;
-    for (const BalanceRow& row : BuildMonthlyFigures(d.s.session, d.bk, sel).Rows) {
-        QStringList cells;
-        for (const std::string& cell : row.Cells) cells << ToQt(cell);
-        lines << cells.join('\t');
-    }
+    for (const std::string& line : test::ScreenLines(BuildMonthlyFigures(d.s.session, d.bk, sel), d.s.session))
+        lines << ToQt(line);
     return lines;
 }
 

@@ -2,6 +2,7 @@
 // core's listing; another level hides it until OK builds it again.
 #ifndef Q_MOC_RUN
 #include "evaluations/sums_balances.h"
+#include "support/listing_screen.h"
 #include "support/sheet_books.h"
 #endif
 #include "ui/QtText.h"
@@ -33,11 +34,8 @@ QStringList GridLines(QTableView* grid) {
 QStringList CoreLines(test::SheetDesk& d, const SumsRequest& request) {
     const SumsSelection sel = PrepareSumsBalances(d.s.session, d.bk, request);
     QStringList lines;
-    for (const SumsRow& row : BuildSumsBalances(d.s.session, d.bk, sel).Rows) {
-        QStringList cells;
-        for (const std::string& cell : row.Cells) cells << ToQt(cell);
-        lines << cells.join('\t');
-    }
+    for (const std::string& line : test::ScreenLines(BuildSumsBalances(d.s.session, d.bk, sel), d.s.session))
+        lines << ToQt(line);
     return lines;
 }
 

@@ -5,10 +5,12 @@
 // check on each, and its message on books that do not add up.
 #include "cli/cli.h"
 #include "evaluations/balance_sheet.h"
+#include "evaluations/listing_status.h"
 #include "model/windows1252.h"
 #include "posting/posting_store.h"
 #include "shell/open_bookkeeping.h"
 #include "support/scoped_environment.h"
+#include "support/listing_screen.h"
 #include "support/sheet_books.h"
 
 #include "support/cli_run.h"
@@ -40,11 +42,12 @@ const BalanceCase kCases[] = {
 std::string BalanceText(test::SheetDesk& d, const BalanceRequest& request, BalanceSheet* built = nullptr) {
     const BalanceSelection sel = PrepareBalanceSheet(d.s.session, d.bk, request);
     EXPECT_EQ(sel.ErrorField, 0) << request.KeyDateInput;
+    // As the window does: the user is told, the line counts are kept.
     const BalanceSheet sheet = BuildBalanceSheet(d.s.session, d.bk, sel);
-    std::string text = sel.Caption + "\n" + BalanceRow{BalanceRowKind::Line, sheet.Header, 0}.Text() + "\n";
-    for (const BalanceRow& row : sheet.Rows) text += row.Text() + "\n";
+    TellListingStatus(d.s.session, sheet.Status);
+    KeepLineCountsForPrintouts(d.bk, sheet.LineCounts);
     if (built != nullptr) *built = sheet;
-    return text;
+    return sel.Caption + "\n" + test::ScreenText(sheet, d.s.session);
 }
 
 // A large material purchase on the last day turns the period's profit into a loss.

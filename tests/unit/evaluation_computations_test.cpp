@@ -1,7 +1,8 @@
 // The shared computations of the evaluations on a period from July to June,
 // where calendar order and period order part at the turn of the year.
 #include "evaluations/balance_walk.h"
-#include "evaluations/listing_rows.h"
+#include "evaluations/labels.h"
+#include "evaluations/listing.h"
 #include "evaluations/period_months.h"
 #include "model/posting_index.h"
 #include "model/transaction_file.h"

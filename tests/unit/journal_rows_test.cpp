@@ -8,6 +8,7 @@
 #include "posting/posting_store.h"
 #include "shell/open_bookkeeping.h"
 #include "support/scoped_environment.h"
+#include "support/listing_screen.h"
 #include "support/sheet_books.h"
 
 #include "support/cli_run.h"
@@ -42,10 +43,8 @@ const JournalCase kCases[] = {
 std::string JournalText(test::SheetDesk& d, JournalMarks& marks, const JournalRequest& request) {
     const JournalSelection sel = PrepareJournal(d.s.session, d.bk, marks, request);
     EXPECT_EQ(sel.Focus, JournalField::None) << request.JournalSort;
-    const Journal journal = BuildJournal(d.s.session, d.bk, sel);
-    std::string text = sel.Caption + "\n" + JournalRow{JournalRowKind::Line, journal.Header, 0}.Text() + "\n";
-    for (const JournalRow& row : journal.Rows) text += row.Text() + "\n";
-    return text;
+    const Listing journal = BuildJournal(d.s.session, d.bk, sel);
+    return sel.Caption + "\n" + test::ScreenText(journal, d.s.session);
 }
 
 class JournalRowsGolden : public ::testing::TestWithParam<UiLanguage> {};
@@ -72,14 +71,14 @@ TEST(JournalRows, APostingOfZeroTakesItsSidesFromTheEntries) {
     test::SheetDesk d;
     JournalMarks marks;
     const JournalSelection sel = PrepareJournal(d.s.session, d.bk, marks, {"NACHKTODATNR", "1100", "3000"});
-    const Journal journal = BuildJournal(d.s.session, d.bk, sel);
+    const Listing journal = BuildJournal(d.s.session, d.bk, sel);
     int seen = 0;
-    for (const JournalRow& row : journal.Rows) {
-        if (row.RecordNumber != 13) continue;
+    for (const ListingRow& row : journal.Rows) {
+        if (row.Record != 13) continue;
         ++seen;
-        EXPECT_EQ(row.Cells[3], "1100");
-        EXPECT_EQ(row.Cells[4], "3000");
-        EXPECT_EQ(row.Cells[5], "0.00");
+        EXPECT_EQ(test::Cell(journal, row, 3, d.s.session), "1100");
+        EXPECT_EQ(test::Cell(journal, row, 4, d.s.session), "3000");
+        EXPECT_EQ(test::Cell(journal, row, 5, d.s.session), "0.00");
     }
     EXPECT_EQ(seen, 2);
 }
@@ -102,9 +101,9 @@ TEST(JournalRows, PostingsChangedWhileOpenAreNotDropped) {
         const JournalSelection sel = PrepareJournal(d.s.session, d.bk, marks, {"NACHDATNR", from, to});
         return BuildJournal(d.s.session, d.bk, sel).Rows;
     };
-    const auto holds = [](const std::vector<JournalRow>& rows, std::int32_t number) {
-        for (const JournalRow& row : rows)
-            if (row.RecordNumber == number) return true;
+    const auto holds = [](const std::vector<ListingRow>& rows, std::int32_t number) {
+        for (const ListingRow& row : rows)
+            if (row.Record == number) return true;
         return false;
     };
     ASSERT_FALSE(dated("1.8", "31.8").empty());
@@ -126,8 +125,10 @@ TEST(JournalRows, ARowReadAgainShowsTheChangedPosting) {
     test::SheetDesk d;
     ASSERT_EQ(ChangePosting(d.s.session, d.bk, d.views, 5, {"7.8", "-40", "1000", "3000", "Storno", "", ""}).ErrorField,
               0);
-    const JournalRow row = JournalLineOf(d.s.session, d.bk, 5);
-    EXPECT_EQ(row.Text(), "7.8\tStorno\t\t3000\t1000\t40.00\t5");
+    const ListingRow row = JournalLineOf(d.s.session, d.bk, 5);
+    Listing journal;
+    journal.Columns = JournalColumns(UiLanguage::German);
+    EXPECT_EQ(ScreenLine(journal, &row, test::FormatOf(d.s.session)), "7.8\tStorno\t\t3000\t1000\t40.00\t5");
 }
 
 class JournalCli : public ::testing::Test {

@@ -11,6 +11,7 @@
 #include "shell/open_bookkeeping.h"
 #include "support/cli_run.h"
 #include "support/scoped_environment.h"
+#include "support/listing_screen.h"
 #include "support/sheet_books.h"
 
 #include <gtest/gtest.h>
@@ -22,10 +23,8 @@ std::string MonthlyText(test::SheetDesk& d, const MonthlyRequest& request, Month
     const MonthlySelection sel = PrepareMonthlyFigures(d.s.session, d.bk, request);
     EXPECT_EQ(sel.ErrorField, 0) << request.SelectedMonth;
     const MonthlyFigures figures = BuildMonthlyFigures(d.s.session, d.bk, sel);
-    std::string text = sel.Caption + "\n" + BalanceRow{BalanceRowKind::Line, figures.Header, 0}.Text() + "\n";
-    for (const BalanceRow& row : figures.Rows) text += row.Text() + "\n";
     if (built != nullptr) *built = figures;
-    return text;
+    return sel.Caption + "\n" + test::ScreenText(figures, d.s.session);
 }
 
 TEST(MonthlyFiguresRows, ProfitLossAndEmptyMonthsMatchTheGoldenFile) {

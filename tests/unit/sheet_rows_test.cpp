@@ -6,6 +6,7 @@
 #include "evaluations/sheet_selection.h"
 #include "model/windows1252.h"
 #include "support/scoped_environment.h"
+#include "support/listing_screen.h"
 #include "support/sheet_books.h"
 
 #include <gtest/gtest.h>
@@ -61,10 +62,8 @@ SheetDialogResult Choose(test::SheetDesk& d, const SheetCase& c) {
 std::string SheetText(test::SheetDesk& d, const SheetCase& c) {
     const SheetDialogResult chosen = Choose(d, c);
     EXPECT_TRUE(chosen.Closed) << c.Name;
-    const AccountSheet sheet = BuildAccountSheet(d.s.session, d.bk, chosen.Selection);
-    std::string text = chosen.Caption + "\n" + SheetRow{SheetRowKind::Posting, -1, sheet.Header}.Text() + "\n";
-    for (const SheetRow& row : sheet.Rows) text += row.Text() + "\n";
-    return text;
+    const Listing sheet = BuildAccountSheet(d.s.session, d.bk, chosen.Selection);
+    return chosen.Caption + "\n" + test::ScreenText(sheet, d.s.session);
 }
 
 class SheetRowsGolden : public ::testing::TestWithParam<UiLanguage> {};
@@ -98,13 +97,13 @@ TEST(SheetRows, APostingOfZeroListsItsCounterAccountFromTheEntrysSide) {
     test::SheetDesk d;
     for (const auto& [account, counter] : {std::pair{"1100", "3000"}, std::pair{"3000", "1100"}}) {
         const SheetDialogResult chosen = Choose(d, {"", account, "GANZ"});
-        const AccountSheet sheet = BuildAccountSheet(d.s.session, d.bk, chosen.Selection);
+        const Listing sheet = BuildAccountSheet(d.s.session, d.bk, chosen.Selection);
         const auto row = std::find_if(sheet.Rows.begin(), sheet.Rows.end(),
-                                      [](const SheetRow& r) { return r.RecordNumber == 13; });
+                                      [](const ListingRow& r) { return r.Record == 13; });
         ASSERT_NE(row, sheet.Rows.end()) << account;
-        EXPECT_EQ(row->Cells[3], counter) << account;
-        EXPECT_EQ(row->Cells[4], "");
-        EXPECT_EQ(row->Cells[5], "");
+        EXPECT_EQ(test::Cell(sheet, *row, 3, d.s.session), counter) << account;
+        EXPECT_EQ(test::Cell(sheet, *row, 4, d.s.session), "");
+        EXPECT_EQ(test::Cell(sheet, *row, 5, d.s.session), "");
     }
 }
 
@@ -112,11 +111,11 @@ TEST(SheetRows, APostingOfZeroListsItsCounterAccountFromTheEntrysSide) {
 TEST(SheetRows, TheFirstPostingOfABalanceSheetAccountIsTurnover) {
     test::SheetDesk d(UiLanguage::English);
     const SheetDialogResult chosen = Choose(d, {"", "1100", "MONAT", 7});
-    const AccountSheet sheet = BuildAccountSheet(d.s.session, d.bk, chosen.Selection);
+    const Listing sheet = BuildAccountSheet(d.s.session, d.bk, chosen.Selection);
     ASSERT_FALSE(sheet.Rows.empty());
-    const SheetRow& turnover = sheet.Rows.back();
-    EXPECT_EQ(turnover.TotalKind, kMonthTurnover);
-    EXPECT_EQ(turnover.Cells[4], "1,200.00");
+    const ListingRow& turnover = sheet.Rows.back();
+    EXPECT_EQ(turnover.Detail, kMonthTurnover);
+    EXPECT_EQ(test::Cell(sheet, turnover, 4, d.s.session), "1,200.00");
 }
 
 class SheetCli : public ::testing::Test {

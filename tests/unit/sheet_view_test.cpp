@@ -2,6 +2,7 @@
 // recalculation question, the commands on a row, the row limit.
 #include "evaluations/sheet_selection.h"
 #include "evaluations/sheet_view.h"
+#include "support/listing_screen.h"
 #include "support/sheet_books.h"
 
 #include <gtest/gtest.h>
@@ -21,12 +22,21 @@ SheetSelection Selected(test::SheetDesk& d, const char* account, const char* key
     return r.Selection;
 }
 
+// The grid row of a posting.
 int RowOf(const AccountSheetView& view, std::int32_t number) {
-    const auto& rows = view.Sheet().Rows;
-    for (std::size_t r = 0; r < rows.size(); ++r)
-        if (rows[r].RecordNumber == number) return static_cast<int>(r);
+    for (int g = 0; g < view.Rows().Count(); ++g) {
+        const ListingRow* row = view.Rows().At(view.Sheet(), g);
+        if (row != nullptr && row->Kind == ListingRowKind::Line && row->Record == number) return g;
+    }
     return -1;
 }
+
+// A cell of a grid row as the grid shows it.
+std::string CellAt(const AccountSheetView& view, test::SheetDesk& d, int gridRow, std::size_t column) {
+    return ScreenCell(view.Sheet(), view.Rows().At(view.Sheet(), gridRow), column, test::FormatOf(d.s.session));
+}
+
+int LastRow(const AccountSheetView& view) { return view.Rows().Count() - 1; }
 
 TEST(SheetView, DeletingAPostingUpdatesTheSheetAndTheBalances) {
     test::SheetDesk d;
@@ -49,7 +59,7 @@ TEST(SheetView, DeletingAPostingUpdatesTheSheetAndTheBalances) {
     EXPECT_EQ(RowOf(view, 12), -1);
     EXPECT_EQ(d.Balance(1000), cash - Currency::FromUnits(1000));
     EXPECT_EQ(d.Balance(1020), bank + Currency::FromUnits(1000));
-    EXPECT_EQ(view.Sheet().Rows.back().Cells[6], "5,425.25");
+    EXPECT_EQ(CellAt(view, d, LastRow(view), 6), "5,425.25");
     EXPECT_EQ(d.views.Marks.SheetNeedsRecalc, 0);
 }
 
@@ -57,13 +67,14 @@ TEST(SheetView, WithoutRecalculationTheRowIsEmptiedAndTheSheetStale) {
     test::SheetDesk d;
     AccountSheetView view(d.s.session, d.bk, d.views, Selected(d, "1000"));
     view.Build();
-    const std::size_t rows = view.Sheet().Rows.size();
+    const int rows = view.Rows().Count();
     const int row = RowOf(view, 5);
     view.Select(row, 3);
     d.s.prompter.script = {MessageAnswer::Ok, MessageAnswer::Cancel};
     ASSERT_TRUE(view.DeleteSelected());
-    EXPECT_EQ(view.Sheet().Rows.size(), rows);
-    EXPECT_EQ(view.Sheet().Rows[static_cast<std::size_t>(row)].Text(), "\t\t\t\t\t\t\t");
+    EXPECT_EQ(view.Rows().Count(), rows);
+    EXPECT_EQ(ScreenLine(view.Sheet(), view.Rows().At(view.Sheet(), row), test::FormatOf(d.s.session)),
+              "\t\t\t\t\t\t\t");
     EXPECT_FALSE(view.MenuState().Loeschen);
     EXPECT_EQ(view.TopRow(), 2);
     EXPECT_EQ(d.views.Marks.SheetNeedsRecalc, 1);
@@ -94,7 +105,7 @@ TEST(SheetView, AfterItsLastPostingWasDeletedTheSheetIsEmpty) {
         ASSERT_TRUE(view.DeleteSelected()) << key;
         EXPECT_EQ(desk.s.prompter.Last().text, "The account does not contain any transactions!") << key;
         EXPECT_TRUE(view.Sheet().Rows.empty()) << key;
-        EXPECT_EQ(view.Sheet().NotFound, 1) << key;
+        EXPECT_EQ(view.Sheet().Status, ListingStatus::NoPostings) << key;
     }
 }
 
@@ -110,7 +121,7 @@ TEST(SheetView, CommandsOnARow) {
     EXPECT_EQ(d.s.prompter.Last().text, "L'intitul\xE9 du compte est: Verkauf");
     EXPECT_EQ(d.s.prompter.Last().title, "Message");
 
-    view.Select(static_cast<int>(view.Sheet().Rows.size()) - 1, 0); // the total row
+    view.Select(LastRow(view), 0); // the total row
     EXPECT_EQ(view.Activation(1), SheetActivation::Nothing);
     const SheetMenuState totals = view.MenuState();
     EXPECT_FALSE(totals.Aendern || totals.Loeschen || totals.Kopieren);
@@ -136,15 +147,15 @@ TEST(SheetView, ListingStopsAtTheRowLimit) {
     test::SheetDesk d(UiLanguage::German, 1700);
     AccountSheetView view(d.s.session, d.bk, d.views, Selected(d, "1000"));
     view.Build();
-    EXPECT_TRUE(view.Sheet().TooLarge);
-    EXPECT_EQ(static_cast<int>(view.Sheet().Rows.size()) + 1, kSheetRowLimit);
+    EXPECT_EQ(view.Sheet().Status, ListingStatus::TooLarge);
+    EXPECT_EQ(view.Rows().Count() + 1, kSheetRowLimit);
     EXPECT_EQ(d.s.prompter.Last().text, "Darstellung zu gross! K\xFCrzeren Zeitabschnitt w\xE4hlen!");
-    EXPECT_EQ(view.Sheet().Rows.back().Kind, SheetRowKind::Posting);
+    EXPECT_EQ(view.Sheet().Rows.back().Kind, ListingRowKind::Line);
     // A month of it fits, with its totals.
     AccountSheetView october(d.s.session, d.bk, d.views, Selected(d, "1000", "STAND"));
     october.Build();
-    EXPECT_FALSE(october.Sheet().TooLarge);
-    EXPECT_EQ(october.Sheet().Rows.back().Cells[6], "23,425.25");
+    EXPECT_NE(october.Sheet().Status, ListingStatus::TooLarge);
+    EXPECT_EQ(CellAt(october, d, LastRow(october), 6), "23,425.25");
 }
 
 } // namespace

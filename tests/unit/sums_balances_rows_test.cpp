@@ -13,6 +13,7 @@
 #include "shell/open_bookkeeping.h"
 #include "support/cli_run.h"
 #include "support/scoped_environment.h"
+#include "support/listing_screen.h"
 #include "support/sheet_books.h"
 
 #include <gtest/gtest.h>
@@ -24,16 +25,15 @@ std::string SumsText(test::SheetDesk& d, const SumsRequest& request, SumsBalance
     const SumsSelection sel = PrepareSumsBalances(d.s.session, d.bk, request);
     EXPECT_EQ(sel.ErrorField, 0) << request.SelectedMonth;
     const SumsBalances sums = BuildSumsBalances(d.s.session, d.bk, sel);
-    std::string text = sel.Caption + "\n";
-    for (const SumsCells& header : sums.Header) text += SumsRow{SumsRowKind::Line, header, 0}.Text() + "\n";
-    for (const SumsRow& row : sums.Rows) text += row.Text() + "\n";
     if (built != nullptr) *built = sums;
-    return text;
+    return sel.Caption + "\n" + test::ScreenText(sums, d.s.session);
 }
 
-const SumsRow* RowNamed(const SumsBalances& sums, const std::string& name) {
-    for (const SumsRow& row : sums.Rows)
-        if (row.Cells[1] == name) return &row;
+const ListingRow* RowNamed(const SumsBalances& sums, const std::string& name) {
+    for (const ListingRow& row : sums.Rows) {
+        const auto* text = std::get_if<ListingText>(&sums.ValueAt(row, kSumsName));
+        if (text != nullptr && text->Text == name) return &row;
+    }
     return nullptr;
 }
 
@@ -73,9 +73,9 @@ TEST(SumsBalancesRows, LinesAfterTheMonthAndEmptyLines) {
     // Sammelkonto is booked only in March: all six figures are 0 in December.
     EXPECT_EQ(RowNamed(sums, "Sammelkonto"), nullptr);
     // Kasse was last booked in March: column 2 shows that later month.
-    const SumsRow* cash = RowNamed(sums, "Kasse");
+    const ListingRow* cash = RowNamed(sums, "Kasse");
     ASSERT_NE(cash, nullptr);
-    EXPECT_EQ(cash->Cells[2], "3");
+    EXPECT_EQ(test::Cell(sums, *cash, 2, d.s.session), "3");
 }
 
 // The month's first day lies after the period's first day: the capital's
@@ -84,20 +84,19 @@ TEST(SumsBalancesRows, TheCapitalOpensAtThePeriodStart) {
     test::SheetDesk d;
     SumsBalances sums;
     SumsText(d, {12, 4, 0}, &sums);
-    const SumsRow* capital = nullptr;
-    for (const SumsRow& row : sums.Rows)
-        if (row.Position == d.bk.CapitalAccount && row.Kind == SumsRowKind::Line) capital = &row;
+    const ListingRow* capital = nullptr;
+    for (const ListingRow& row : sums.Rows)
+        if (row.Position == d.bk.CapitalAccount && row.Kind == ListingRowKind::Line) capital = &row;
     ASSERT_NE(capital, nullptr);
     // Kasse 5,000 and Bank 20,000 less Kreditor 1,500 opened on the credit side.
-    EXPECT_EQ(capital->Cells[3], "");
-    EXPECT_EQ(capital->Cells[4], "23,500.00");
+    EXPECT_EQ(test::Cell(sums, *capital, 3, d.s.session), "");
+    EXPECT_EQ(test::Cell(sums, *capital, 4, d.s.session), "23,500.00");
 }
 
 // The balance sheet's closing total: the total row the double underline closes.
-const BalanceRow& BalanceClosingTotal(const BalanceSheet& sheet) {
+const ListingRow& BalanceClosingTotal(const BalanceSheet& sheet) {
     for (std::size_t i = 1; i < sheet.Rows.size(); ++i)
-        if (sheet.Rows[i].Kind == BalanceRowKind::Underline && sheet.Rows[i].Cells[3].front() == '=')
-            return sheet.Rows[i - 1];
+        if (sheet.Rows[i].Kind == ListingRowKind::DoubleUnderline) return sheet.Rows[i - 1];
     ADD_FAILURE() << "no closing total";
     return sheet.Rows.front();
 }
@@ -120,12 +119,14 @@ TEST(SumsBalancesRows, TheBalanceColumnsAgreeWithTheBalanceSheet) {
                 const std::string key = std::to_string(DaysInMonth(d.bk, month)) + "." + std::to_string(month);
                 const BalanceSheet sheet =
                     BuildBalanceSheet(d.s.session, d.bk, PrepareBalanceSheet(d.s.session, d.bk, {key, level, 0}));
-                const BalanceRow& total = BalanceClosingTotal(sheet);
+                const ListingRow& total = BalanceClosingTotal(sheet);
                 const std::string at = key + " level " + std::to_string(level);
                 EXPECT_EQ(sums.BalanceSheetResult, sheet.BalanceSheetResult) << at;
                 EXPECT_EQ(sums.IncomeResult, sheet.IncomeResult) << at;
-                EXPECT_EQ(FormatAmount(sums.BalanceDebit, d.s.session.Numbers), total.Cells[3]) << at;
-                EXPECT_EQ(FormatAmount(sums.BalanceCredit, d.s.session.Numbers), total.Cells[4]) << at;
+                EXPECT_EQ(FormatAmount(sums.BalanceDebit, d.s.session.Numbers), test::Cell(sheet, total, 3, d.s.session))
+                    << at;
+                EXPECT_EQ(FormatAmount(sums.BalanceCredit, d.s.session.Numbers), test::Cell(sheet, total, 4, d.s.session))
+                    << at;
             }
         }
     }

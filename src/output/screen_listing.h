@@ -1,0 +1,29 @@
+#pragma once
+// A listing as the screen grid shows it, its rows laid out by GridRows:
+// figures in the amount format of the user's settings, dates as short
+// dates, headings and labels set apart by their blanks, and rules drawn as
+// underscores or equals signs. The window's grid and velmora-cli view show
+// the same cells.
+#include "evaluations/listing.h"
+#include "model/dates.h"
+#include "model/number_settings.h"
+
+#include <string>
+
+namespace velmora {
+
+struct ScreenFormat {
+    DateSettings Dates;
+    NumberSettings Numbers;
+};
+
+// The text of a cell; an empty text for the row after a block of five
+// (row nullptr) and for a column beyond the listing's.
+std::string ScreenCell(const Listing& listing, const ListingRow* row, std::size_t column, const ScreenFormat& format);
+// The text of a heading cell in header row 0 or 1.
+std::string ScreenTitle(const Listing& listing, int headerRow, std::size_t column);
+// Every cell of a row (or of a header row) joined by tabs, as the grid takes a row.
+std::string ScreenLine(const Listing& listing, const ListingRow* row, const ScreenFormat& format);
+std::string ScreenHeaderLine(const Listing& listing, int headerRow);
+
+} // namespace velmora

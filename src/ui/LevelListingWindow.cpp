@@ -1,0 +1,137 @@
+#include "ui/LevelListingWindow.h"
+
+#include "evaluations/balance_sheet.h"
+#include "evaluations/period_months.h"
+#include "model/bookkeeping.h"
+#include "model/session.h"
+#include "posting/stale_views.h"
+#include "ui/QtText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace velmora::ui {
+namespace {
+
+constexpr Text3 kStufe[5] = {
+    {"", "", ""},
+    {"&1: Kontogruppen der Stufe 1", "Account groups of level &1", "Groupes du niveau &1"},
+    {"&2: Kontogruppen der Stufe 2", "Account groups of level &2", "Groupes du niveau &2"},
+    {"&3: Kontogruppen der Stufe 3", "Account groups of level &3", "Groupes du niveau &3"},
+    {"&4: Detailkonten der Stufe 4", "Detail accounts of level &4", "Comptes du niveau &4"},
+};
+
+} // namespace
+
+LevelListingWindow::LevelListingWindow(Session& session, Bookkeeping& books, StaleViews& views, EvaluationMode mode,
+                                       const char* name, const LevelTexts& texts, QWidget* parent)
+    : ListingWindow(session, books, views, mode, name, parent), texts_(texts) {
+    frame1_ = new QGroupBox(this);
+    frame1_->setObjectName("Frame1");
+    auto* options = new QVBoxLayout(frame1_);
+    for (int level = 1; level <= 4; ++level) {
+        stufe_[level] = new QRadioButton(frame1_);
+        stufe_[level]->setObjectName(QString("Stufe%1").arg(level));
+        options->addWidget(stufe_[level]);
+        stufe_[level]->setEnabled(LevelSelectable(books_, level));
+        connect(stufe_[level], &QRadioButton::clicked, this, [this, level] { ChooseLevel(level); });
+    }
+    if (texts_.Summarize != nullptr) {
+        zusfassBox_ = new QCheckBox(frame1_);
+        zusfassBox_->setObjectName("ZusfassBox");
+        options->addWidget(zusfassBox_);
+        zusfassBox_->setEnabled(SummarizeSelectable(books_));
+        connect(zusfassBox_, &QCheckBox::clicked, this, [this](bool checked) {
+            stufe_[4]->setChecked(true);
+            detailLevel_ = 4;
+            summarize_ = checked ? 1 : 0;
+            PrintButton()->setEnabled(false);
+        });
+    }
+    WithAccountSheetButton(Pick(session_.Language, texts_.AccountSheet));
+}
+
+QHBoxLayout* LevelListingWindow::MonthChoice(const Text3& label) {
+    monthText_ = &label;
+    monthLabel_ = new QLabel(this);
+    monthLabel_->setObjectName("Label1");
+    monatsliste_ = new QComboBox(this);
+    monatsliste_->setObjectName("Monatsliste");
+    monthLabel_->setBuddy(monatsliste_);
+    EnsureSelectedMonth(books_);
+    for (const std::string& name : MonthList(session_.Language)) monatsliste_->addItem(ToQt(name));
+    if (books_.Views.SelectedMonth >= 1 && books_.Views.SelectedMonth <= 12)
+        monatsliste_->setCurrentIndex(books_.Views.SelectedMonth - 1);
+    connect(monatsliste_, &QComboBox::activated, this, [this](int index) { ChooseMonth(index); });
+    auto* row = new QHBoxLayout;
+    row->addWidget(monthLabel_);
+    row->addWidget(monatsliste_);
+    row->addStretch();
+    return row;
+}
+
+int LevelListingWindow::ChosenMonth() const {
+    return monatsliste_ != nullptr && monatsliste_->currentIndex() >= 0 ? monatsliste_->currentIndex() + 1 : 0;
+}
+
+QWidget* LevelListingWindow::ChoiceFocus() const { return monatsliste_; }
+
+void LevelListingWindow::LayOutChoices(QLayout* choice) {
+    auto* right = new QVBoxLayout;
+    right->addLayout(choice);
+    right->addLayout(StandardButtons({}));
+    right->addStretch();
+    auto* top = new QHBoxLayout;
+    top->addWidget(frame1_);
+    top->addLayout(right);
+    top->addStretch();
+    SetChoices(top);
+}
+
+void LevelListingWindow::SetLevelCaptions() {
+    const UiLanguage lang = session_.Language;
+    frame1_->setTitle(ToQt(Pick(lang, texts_.Frame)));
+    for (int level = 1; level <= 4; ++level) stufe_[level]->setText(ToQt(Pick(lang, kStufe[level])));
+    if (zusfassBox_ != nullptr) zusfassBox_->setText(ToQt(Pick(lang, *texts_.Summarize)));
+    if (monthLabel_ != nullptr) monthLabel_->setText(ToQt(Pick(lang, *monthText_)));
+    SetStandardCaptions();
+}
+
+void LevelListingWindow::UpdateOk() {
+    OkButton()->setEnabled(detailLevel_ != 0 && ChoiceComplete());
+    if (OkButton()->isEnabled()) OkButton()->setFocus();
+}
+
+void LevelListingWindow::Built() { views_.Marks.*texts_.RebuildMark = 0; }
+
+bool LevelListingWindow::NeedsRebuild() const { return views_.Marks.*texts_.RebuildMark != 0; }
+
+void LevelListingWindow::StartWithLevel(int level) {
+    detailLevel_ = level;
+    if (level >= 1 && level <= 4) stufe_[level]->setChecked(true);
+    OkButton()->setEnabled(level != 0);
+}
+
+// Any other level hides the listing until OK builds it again.
+void LevelListingWindow::ChooseLevel(int level) {
+    detailLevel_ = level;
+    stufe_[level]->setChecked(true);
+    HideListing();
+    summarize_ = level == 4 && zusfassBox_ != nullptr && zusfassBox_->isChecked() ? 1 : 0;
+    UpdateOk();
+}
+
+void LevelListingWindow::ChooseMonth(int index) {
+    books_.Views.SelectedMonth = index + 1;
+    PrintButton()->setEnabled(false);
+    UpdateOk();
+}
+
+} // namespace velmora::ui

@@ -1,0 +1,66 @@
+#include "ui/ListingTableModel.h"
+#include "ui/QtText.h"
+
+#include <QFont>
+
+namespace velmora::ui {
+namespace {
+
+QVariant Alignment(ListingAlign align) {
+    return QVariant::fromValue(Qt::AlignVCenter | (align == ListingAlign::Right ? Qt::AlignRight : Qt::AlignLeft));
+}
+
+} // namespace
+
+ListingTableModel::ListingTableModel(const Listing& listing, const ScreenFormat& format, QObject* parent)
+    : QAbstractTableModel(parent), listing_(listing), format_(format), rows_(listing) {}
+
+int ListingTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_.Count(); }
+
+int ListingTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(listing_.Columns.size());
+}
+
+QVariant ListingTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.column() >= columnCount()) return {};
+    const auto column = static_cast<std::size_t>(index.column());
+    switch (role) {
+    case Qt::DisplayRole: return ToQt(ScreenCell(listing_, RowAt(index.row()), column, format_));
+    case Qt::TextAlignmentRole: return Alignment(listing_.Columns[column].Align);
+    case Qt::FontRole: {
+        const ListingRow* row = RowAt(index.row());
+        if (!listing_.TotalsInBold || row == nullptr ||
+            (row->Kind != ListingRowKind::Total && row->Kind != ListingRowKind::BalanceForward))
+            return {};
+        QFont bold;
+        bold.setBold(true);
+        return bold;
+    }
+    default: return {};
+    }
+}
+
+QVariant ListingTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
+    const auto column = static_cast<std::size_t>(section);
+    if (role == Qt::DisplayRole) {
+        // A second heading row stands under the first in the same header cell.
+        std::string title = ScreenTitle(listing_, 0, column);
+        if (listing_.HeaderRows > 1) title += "\n" + ScreenTitle(listing_, 1, column);
+        return ToQt(title);
+    }
+    if (role == Qt::TextAlignmentRole) return Alignment(listing_.Columns[column].TitleAlign);
+    return {};
+}
+
+void ListingTableModel::Reset() {
+    beginResetModel();
+    rows_ = GridRows(listing_);
+    endResetModel();
+}
+
+void ListingTableModel::RowChanged(int gridRow) {
+    emit dataChanged(index(gridRow, 0), index(gridRow, columnCount() - 1));
+}
+
+} // namespace velmora::ui
