@@ -23,7 +23,7 @@ void BM_JournalByDate(benchmark::State& state) {
         state.ResumeTiming();
         JournalMarks marks;
         marks.Load(books.bk);
-        JournalRequest request{"NACHDATNR", "", ""};
+        JournalRequest request{JournalOrder::ByDate, "", ""};
         JournalDefaults(books.session, books.bk, request);
         const JournalSelection selection = PrepareJournal(books.session, books.bk, marks, request);
         const Listing journal = BuildJournal(books.session, books.bk, selection);

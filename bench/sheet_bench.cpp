@@ -11,7 +11,7 @@
 namespace velmora::bench {
 namespace {
 
-void BuildSheet(benchmark::State& state, const char* key, int month) {
+void BuildSheet(benchmark::State& state, ReportKey key, int month) {
     FullSizeBooks& books = Books();
     SheetSelection sel;
     sel.ReportKey = key;
@@ -29,9 +29,9 @@ void BuildSheet(benchmark::State& state, const char* key, int month) {
     state.counters["rows"] = static_cast<double>(rows);
 }
 
-void BM_SheetCurrentBalance(benchmark::State& state) { BuildSheet(state, "STAND", 0); }
-void BM_SheetWhole(benchmark::State& state) { BuildSheet(state, "GANZ", 0); }
-void BM_SheetLastMonth(benchmark::State& state) { BuildSheet(state, "MONAT", 6); }
+void BM_SheetCurrentBalance(benchmark::State& state) { BuildSheet(state, ReportKey::CurrentBalance, 0); }
+void BM_SheetWhole(benchmark::State& state) { BuildSheet(state, ReportKey::Whole, 0); }
+void BM_SheetLastMonth(benchmark::State& state) { BuildSheet(state, ReportKey::Month, 6); }
 
 BENCHMARK(BM_SheetCurrentBalance)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SheetWhole)->Unit(benchmark::kMillisecond);

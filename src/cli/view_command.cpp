@@ -115,9 +115,9 @@ bool JournalOptionsValid(const CommandArguments& split) {
 
 Built JournalListing(Session& session, Bookkeeping& bk, const CommandArguments& split, Listing& out, std::ostream&) {
     JournalRequest request;
-    request.JournalSort = split.Flags.count("--by-number")  ? "NACHNR"
-                          : split.Flags.count("--by-date") ? "NACHDATNR"
-                                                           : "NACHKTODATNR";
+    request.JournalSort = split.Flags.count("--by-number")  ? JournalOrder::ByNumber
+                          : split.Flags.count("--by-date") ? JournalOrder::ByDate
+                                                           : JournalOrder::ByAccount;
     if (split.Values.count("--from")) {
         request.FromText = *Utf8To1252(split.Values.at("--from"));
         request.ToText = *Utf8To1252(split.Values.at("--to"));

@@ -43,7 +43,7 @@ constexpr Text3 kRangeTurnoverLabel{"Umsatztotal Periode:", "Turnover in period:
 constexpr Text3 kOpenItemsTurnoverLabel{"Total Offene Posten Periode:", "Total open items in period:",
                                         "Total articles non-r\xE9gl\xE9s:"};
 
-bool IsRanged(const std::string& key) { return key == "MONAT" || key == "PERIODE" || key == "OP"; }
+bool IsRanged(ReportKey key) { return key == ReportKey::Month || key == ReportKey::Period || key == ReportKey::OpenItems; }
 
 std::string Upper(std::string text) {
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -70,14 +70,14 @@ public:
             acc_.DebitTotal = turnover_.Debit;
             acc_.CreditTotal = turnover_.Credit;
             acc_.RunningBalance = turnover_.Debit - turnover_.Credit;
-            kind = sel_.ReportKey == "MONAT" ? kMonthTurnover : kRangeTurnover;
+            kind = sel_.ReportKey == ReportKey::Month ? kMonthTurnover : kRangeTurnover;
         }
         AppendRule(sheet_, ListingRowKind::Underline);
         AppendTotal(kind);
     }
 
 private:
-    // "GANZ" and "STAND": every entry of the account. True when listing stopped early.
+    // The whole sheet and the current balance: every entry of the account. True when listing stopped early.
     bool WalkWhole(const AccountBlock& block) {
         for (std::int32_t e = block.BlockFirst; e <= block.BlockLast; ++e) {
             if (!ReadFully(e)) return true;
@@ -88,10 +88,10 @@ private:
         return false;
     }
 
-    // "MONAT", "PERIODE", "OP": the entries before the range only count into
+    // A month, a date range, open items: the entries before the range only count into
     // the balance carried forward; the last one before it opens that line.
     bool WalkRange(const AccountBlock& block, const EntryRange& range) {
-        const bool openItems = sel_.ReportKey == "OP";
+        const bool openItems = sel_.ReportKey == ReportKey::OpenItems;
         for (std::int32_t e = block.BlockFirst; e <= range.RangeLast; ++e) {
             if (e < range.RangeFirst - 1) {
                 acc_.AccumulateEntry(ReadEntryAmount(session_, Entry(e).IndexRecord).CurrentAmount);
@@ -147,8 +147,8 @@ private:
     }
 
     void AppendPosting(std::int32_t e) {
-        if (sel_.ReportKey == "STAND") return;
-        if (sel_.ReportKey == "OP" && current_.CurrentFlagA != "O") return;
+        if (sel_.ReportKey == ReportKey::CurrentBalance) return;
+        if (sel_.ReportKey == ReportKey::OpenItems && current_.CurrentFlagA != "O") return;
         const IndexEntry& entry = Entry(e);
         ListingRow row;
         row.Kind = ListingRowKind::Line;
@@ -171,7 +171,7 @@ private:
         switch (kind) {
         case kMonthTurnover: return Pick(lang_, kMonthTurnoverLabel);
         case kBalanceForward: return Pick(lang_, kBalanceForwardLabel);
-        case kRangeTurnover: return Pick(lang_, sel_.ReportKey == "OP" ? kOpenItemsTurnoverLabel : kRangeTurnoverLabel);
+        case kRangeTurnover: return Pick(lang_, sel_.ReportKey == ReportKey::OpenItems ? kOpenItemsTurnoverLabel : kRangeTurnoverLabel);
         default: return Pick(lang_, kTotalLabel);
         }
     }
@@ -182,7 +182,7 @@ private:
         case kMonthTurnover:
         case kRangeTurnover: return DayOf(r.RangeToDay, r.RangeToMonth);
         case kBalanceForward: return DayOf(r.RangeFromDay, r.RangeFromMonth);
-        default: return sel_.ReportKey == "STAND" && date_.DayCode != 0 ? ListingValue(PeriodDay{date_.DayCode})
+        default: return sel_.ReportKey == ReportKey::CurrentBalance && date_.DayCode != 0 ? ListingValue(PeriodDay{date_.DayCode})
                                                                         : ListingValue();
         }
     }
@@ -233,13 +233,13 @@ std::string SheetCaption(const Bookkeeping& bk, UiLanguage lang, const SheetSele
     const int p = sel.SheetAccount;
     const std::string name = p >= 1 && p <= bk.AccountCount ? bk.Accounts[static_cast<std::size_t>(p)].AccountName : "";
     std::string caption = Upper(bk.BookkeepingName) + Pick(lang, kCaptionAccount) + sel.AccountNumberInput + " " + name;
-    if (sel.ReportKey == "MONAT") {
+    if (sel.ReportKey == ReportKey::Month) {
         if (auto month = MonthName(lang, sel.SelectedMonth)) caption += Pick(lang, kCaptionMonth) + month->LongName;
-    } else if (sel.ReportKey == "PERIODE") {
+    } else if (sel.ReportKey == ReportKey::Period) {
         caption += Pick(lang, kCaptionPeriod) + sel.FromDateText + "-" + sel.ToDateText;
-    } else if (sel.ReportKey == "OP") {
+    } else if (sel.ReportKey == ReportKey::OpenItems) {
         caption += Pick(lang, kCaptionOpenItems) + sel.FromDateText + "-" + sel.ToDateText;
-    } else if (sel.ReportKey == "STAND") {
+    } else if (sel.ReportKey == ReportKey::CurrentBalance) {
         caption += Pick(lang, kCaptionBalance);
     }
     return caption;

@@ -1,8 +1,8 @@
 #pragma once
 // The account sheet ("Kontoblatt"): the postings of one detail account in
 // date order with a running balance, in one of five selections: the whole
-// sheet ("GANZ"), one month ("MONAT"), a date range ("PERIODE"), the open
-// items of a date range ("OP"), or the current balance alone ("STAND").
+// sheet, one month, a date range, the open items of a date range, or the
+// current balance alone.
 // This builds the listing; the window, the printout, the export and
 // velmora-cli only present it.
 #include "evaluations/listing.h"
@@ -28,13 +28,13 @@ struct SheetRange {
 
 // What the selection dialog decided.
 struct SheetSelection {
-    std::string ReportKey;          // "GANZ", "MONAT", "PERIODE", "OP", "STAND"
+    velmora::ReportKey ReportKey = velmora::ReportKey::None; // Whole, Month, Period, OpenItems, CurrentBalance
     int SheetAccount = 0;           // table position
     std::string AccountNumberInput; // the number as typed, for the caption
-    int SelectedMonth = 0;          // "MONAT"
-    std::string FromDateText;       // "PERIODE", "OP": as typed
+    int SelectedMonth = 0;          // Month
+    std::string FromDateText;       // Period, OpenItems: as typed
     std::string ToDateText;
-    SheetRange Range;               // "MONAT", "PERIODE", "OP"
+    SheetRange Range;               // Month, Period, OpenItems
 };
 
 // Which total a total row of the sheet is (ListingRow::Detail): the total of

@@ -158,12 +158,12 @@ void JournalMarks::Load(const Bookkeeping& bk) {
 }
 
 void JournalDefaults(Session& session, Bookkeeping& bk, JournalRequest& r) {
-    if (r.JournalSort == "NACHNR") {
+    if (r.JournalSort == JournalOrder::ByNumber) {
         if (r.FromText.empty()) r.FromText = "1";
         if (r.ToText.empty()) r.ToText = std::to_string(bk.TransactionCount);
-    } else if (r.JournalSort == "NACHDATNR") {
+    } else if (r.JournalSort == JournalOrder::ByDate) {
         DefaultDateRange(bk, session.Dates, r.FromText, r.ToText);
-    } else if (r.JournalSort == "NACHKTODATNR") {
+    } else if (r.JournalSort == JournalOrder::ByAccount) {
         // Found from the index in whatever order it stands.
         std::vector<bool> posted(bk.Accounts.size(), false);
         for (std::int32_t i = 1; i <= bk.IndexCount(); ++i) {
@@ -185,7 +185,7 @@ JournalSelection PrepareJournal(Session& session, Bookkeeping& bk, JournalMarks&
     JournalSelection sel;
     sel.JournalSort = r.JournalSort;
     const std::string name = Upper(bk.BookkeepingName);
-    if (r.JournalSort == "NACHNR") {
+    if (r.JournalSort == JournalOrder::ByNumber) {
         JournalDefaults(session, bk, r);
         const std::int32_t count = bk.TransactionCount;
         sel.NumberFrom = WholeNumber(r.FromText);
@@ -194,11 +194,11 @@ JournalSelection PrepareJournal(Session& session, Bookkeeping& bk, JournalMarks&
         if (sel.NumberTo <= 0 || sel.NumberTo > count) sel.NumberTo = count;
         BringIntoOrder(session, bk, marks, kByNumber);
         sel.Caption = name + session.Text(kCaptionByNumber);
-    } else if (r.JournalSort == "NACHKTODATNR") {
+    } else if (r.JournalSort == JournalOrder::ByAccount) {
         JournalDefaults(session, bk, r);
         if (!PrepareByAccount(session, bk, marks, r, sel)) return sel;
         sel.Caption = name + session.Text(kCaptionByAccount);
-    } else if (r.JournalSort == "NACHDATNR") {
+    } else if (r.JournalSort == JournalOrder::ByDate) {
         if (r.FromText.empty() || r.ToText.empty()) {
             r.FromText.clear(), r.ToText.clear();
             JournalDefaults(session, bk, r);
@@ -225,10 +225,10 @@ Listing BuildJournal(Session& session, const Bookkeeping& bk, const JournalSelec
     FifthLineSpacer spacer;
     for (std::int32_t i = 1; i <= bk.IndexCount(); ++i) {
         const IndexEntry& e = bk.PostingIndex[static_cast<std::size_t>(i)];
-        if (sel.JournalSort == "NACHNR") {
+        if (sel.JournalSort == JournalOrder::ByNumber) {
             if (e.IndexRecord < sel.NumberFrom || e.IndexRecord < 0) continue;
             if (e.IndexRecord > sel.NumberTo) break;
-        } else if (sel.JournalSort == "NACHDATNR") {
+        } else if (sel.JournalSort == JournalOrder::ByDate) {
             if (e.IndexDay < sel.FromDayRel) continue;
             if (e.IndexDay > sel.ToDayRel) break;
             if (e.IndexRecord < 0) continue;

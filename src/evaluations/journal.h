@@ -1,10 +1,10 @@
 #pragma once
 // The journal: every posting one line per transaction side, showing debit
 // account, credit account and amount, in one of three orders: by
-// transaction number ("NACHNR"), by date and number ("NACHDATNR"), or by
-// account, date and number ("NACHKTODATNR"), restricted to a range of
-// that order. This builds the listing; the window, the printout, the
+// transaction number, by date and number, or by account, date and number,
+// restricted to a range of that order. This builds the listing; the window, the printout, the
 // export and velmora-cli only present it.
+#include "evaluations/journal_order.h"
 #include "evaluations/listing.h"
 #include "model/bookkeeping.h"
 #include "model/session.h"
@@ -37,7 +37,7 @@ struct JournalMarks {
 
 // The fields of the chosen order as typed.
 struct JournalRequest {
-    std::string JournalSort; // "NACHNR", "NACHDATNR", "NACHKTODATNR"
+    JournalOrder JournalSort = JournalOrder::None;
     std::string FromText;    // number, date or account number
     std::string ToText;
 };
@@ -52,7 +52,7 @@ enum class JournalField { None, From, To };
 // The checked range, with the index in the order it needs.
 struct JournalSelection {
     JournalField Focus = JournalField::None; // the field in error; None = ready
-    std::string JournalSort;
+    JournalOrder JournalSort = JournalOrder::None;
     std::int32_t NumberFrom = 0, NumberTo = 0;
     int FromDayRel = 0, ToDayRel = 0;
     int RangeFromDay = 0, RangeFromMonth = 0, RangeFromCode = 0;

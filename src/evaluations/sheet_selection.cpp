@@ -50,13 +50,13 @@ void SheetSelectionDialog::Load() {
 void SheetSelectionDialog::Activate() {
     months_ = MonthList(session_.Language);
     if (!bk_.Views.AccountNumberInput.empty()) AccountChanged(bk_.Views.AccountNumberInput);
-    const std::string key = bk_.Views.ReportKey;
-    if (key == "MONAT") {
+    const velmora::ReportKey key = bk_.Views.ReportKey;
+    if (key == velmora::ReportKey::Month) {
         ChooseMonth();
-    } else if (key == "OP" || key == "PERIODE") {
-        openItems_ = key == "OP";
+    } else if (key == velmora::ReportKey::OpenItems || key == velmora::ReportKey::Period) {
+        openItems_ = key == velmora::ReportKey::OpenItems;
         ChoosePeriod();
-    } else if (key == "STAND" && mode_ == EvaluationMode::View) {
+    } else if (key == velmora::ReportKey::CurrentBalance && mode_ == EvaluationMode::View) {
         ChooseBalance();
     } else {
         ChooseWhole();
@@ -109,7 +109,7 @@ bool SheetSelectionDialog::AccountEnter() {
     return OkEnabled();
 }
 
-const std::string& SheetSelectionDialog::ReportKey() const { return bk_.Views.ReportKey; }
+velmora::ReportKey SheetSelectionDialog::ReportKey() const { return bk_.Views.ReportKey; }
 
 int SheetSelectionDialog::SelectedMonth() const { return bk_.Views.SelectedMonth; }
 
@@ -120,25 +120,25 @@ void SheetSelectionDialog::ClearMonthAndDates(bool clearMonth) {
 }
 
 void SheetSelectionDialog::ChooseWhole() {
-    bk_.Views.ReportKey = "GANZ";
+    bk_.Views.ReportKey = velmora::ReportKey::Whole;
     ClearMonthAndDates(true);
 }
 
 void SheetSelectionDialog::ChooseBalance() {
     if (mode_ != EvaluationMode::View) return;
-    bk_.Views.ReportKey = "STAND";
+    bk_.Views.ReportKey = velmora::ReportKey::CurrentBalance;
     ClearMonthAndDates(true);
 }
 
 void SheetSelectionDialog::ChooseMonth() {
-    bk_.Views.ReportKey = "MONAT";
+    bk_.Views.ReportKey = velmora::ReportKey::Month;
     const auto name = MonthName(session_.Language, bk_.Views.SelectedMonth);
     monthText_ = bk_.Views.SelectedMonth != 0 && name ? name->LongName : std::string();
     ClearMonthAndDates(false);
 }
 
 void SheetSelectionDialog::ChoosePeriod() {
-    bk_.Views.ReportKey = openItems_ ? "OP" : "PERIODE";
+    bk_.Views.ReportKey = openItems_ ? velmora::ReportKey::OpenItems : velmora::ReportKey::Period;
     DefaultDateRange(bk_, session_.Dates, bk_.Views.ViewDateFromText, bk_.Views.ViewDateToText);
     fromText_ = bk_.Views.ViewDateFromText;
     toText_ = bk_.Views.ViewDateToText;
@@ -172,7 +172,7 @@ std::string SheetSelectionDialog::DateKey(char typed) const {
 }
 
 bool SheetSelectionDialog::OkEnabled() const {
-    if (accountText_.empty() || ReportKey().empty()) return false;
+    if (accountText_.empty() || ReportKey() == velmora::ReportKey::None) return false;
     if (PeriodSelected() && (fromText_.empty() || toText_.empty())) return false;
     if (MonthSelected() && bk_.Views.SelectedMonth == 0) return false;
     return true;
@@ -200,11 +200,11 @@ SheetDialogResult SheetSelectionDialog::Ok() {
     sel.SheetAccount = sheetAccount_;
     sel.AccountNumberInput = accountText_;
     const DateCheck check{session_.Dates, PeriodMonthsOf(bk_), session_.Language, session_.prompter};
-    if (sel.ReportKey == "MONAT") {
+    if (sel.ReportKey == velmora::ReportKey::Month) {
         sel.SelectedMonth = bk_.Views.SelectedMonth;
         if (CheckMonthInPeriod(sel.SelectedMonth, 1, 1, false, check) != 0) return Stay(SheetDialogField::Monatsliste);
         sel.Range = MonthRange(bk_, sel.SelectedMonth);
-    } else if (sel.ReportKey == "PERIODE" || sel.ReportKey == "OP") {
+    } else if (sel.ReportKey == velmora::ReportKey::Period || sel.ReportKey == velmora::ReportKey::OpenItems) {
         sel.FromDateText = fromText_;
         sel.ToDateText = toText_;
         const ShortDate from = ParseShortDate(fromText_, false, check);
@@ -213,11 +213,11 @@ SheetDialogResult SheetSelectionDialog::Ok() {
         if (to.ErrorField != 0) return Stay(SheetDialogField::BisDatum);
         sel.Range = {from.DayCode, to.DayCode, from.Day, from.Month, to.Day, to.Month};
     }
-    if (sel.ReportKey == "MONAT" || sel.ReportKey == "PERIODE" || sel.ReportKey == "OP") {
+    if (sel.ReportKey == velmora::ReportKey::Month || sel.ReportKey == velmora::ReportKey::Period || sel.ReportKey == velmora::ReportKey::OpenItems) {
         const EntryRange range =
             FindRangeInAccount(session_, bk_, block, sel.Range.RangeFromCode, sel.Range.RangeToCode, false);
         if (range.NotFound)
-            return Stay(sel.ReportKey == "MONAT" ? SheetDialogField::Monatsliste : SheetDialogField::VonDatum);
+            return Stay(sel.ReportKey == velmora::ReportKey::Month ? SheetDialogField::Monatsliste : SheetDialogField::VonDatum);
     }
     SheetDialogResult r;
     r.Closed = true;
@@ -227,7 +227,7 @@ SheetDialogResult SheetSelectionDialog::Ok() {
 }
 
 SheetDialogResult SheetSelectionDialog::Abort() {
-    bk_.Views.ReportKey.clear();
+    bk_.Views.ReportKey = velmora::ReportKey::None;
     SheetDialogResult r;
     r.Closed = true;
     r.Aborted = true;

@@ -72,11 +72,11 @@ public:
     // date separator.
     std::string DateKey(char typed) const;
 
-    const std::string& ReportKey() const;
-    bool WholeSelected() const { return ReportKey() == "GANZ"; }
-    bool MonthSelected() const { return ReportKey() == "MONAT"; }
-    bool PeriodSelected() const { return ReportKey() == "PERIODE" || ReportKey() == "OP"; }
-    bool BalanceSelected() const { return ReportKey() == "STAND"; }
+    velmora::ReportKey ReportKey() const;
+    bool WholeSelected() const { return ReportKey() == velmora::ReportKey::Whole; }
+    bool MonthSelected() const { return ReportKey() == velmora::ReportKey::Month; }
+    bool PeriodSelected() const { return ReportKey() == velmora::ReportKey::Period || ReportKey() == velmora::ReportKey::OpenItems; }
+    bool BalanceSelected() const { return ReportKey() == velmora::ReportKey::CurrentBalance; }
     bool OpenItemsChecked() const { return openItems_; }
     const std::string& MonthText() const { return monthText_; }
     const std::string& FromText() const { return fromText_; }

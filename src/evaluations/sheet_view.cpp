@@ -79,7 +79,7 @@ SheetMenuState AccountSheetView::MenuState() const {
     const bool posting = SelectedNumber() != 0;
     m.Aendern = m.Loeschen = posting && bk_.StrictMode != 1;
     m.Kopieren = posting;
-    m.Suchen = selection_.ReportKey != "STAND";
+    m.Suchen = selection_.ReportKey != ReportKey::CurrentBalance;
     return m;
 }
 

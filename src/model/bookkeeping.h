@@ -4,6 +4,7 @@
 // the save flags. Every window and evaluation reads and writes this object;
 // it is passed by reference, never held globally.
 #include "model/currency.h"
+#include "model/report_key.h"
 #include "model/dates.h"
 
 #include <array>
@@ -79,7 +80,7 @@ struct ViewState {
     int LastValidationError = 0;
     int AutoEntryConfirmed = 0;
     // The account sheet's selection, offered again at its next opening.
-    std::string ReportKey;          // "GANZ", "MONAT", "PERIODE", "OP", "STAND"; "" = none chosen
+    velmora::ReportKey ReportKey = velmora::ReportKey::None; // the account sheet's selection last chosen
     int SelectedMonth = 0;          // calendar month of the month lists; 0 = not yet chosen
     std::string AccountNumberInput; // the account number last typed
     std::int32_t SearchHitNumber = 0; // posting the search asks the account sheet to show; 0 = none

@@ -161,9 +161,9 @@ void JournalForm::BuildChoices() {
         w->hide();
     for (QPushButton* b : {OkButton(), aendern_, loeschen_, kontenliste_}) b->setEnabled(false);
 
-    connect(nachNr_, &QRadioButton::clicked, this, [this] { ChooseOrder("NACHNR"); });
-    connect(nachDatNr_, &QRadioButton::clicked, this, [this] { ChooseOrder("NACHDATNR"); });
-    connect(nachKtoDatNr_, &QRadioButton::clicked, this, [this] { ChooseOrder("NACHKTODATNR"); });
+    connect(nachNr_, &QRadioButton::clicked, this, [this] { ChooseOrder(JournalOrder::ByNumber); });
+    connect(nachDatNr_, &QRadioButton::clicked, this, [this] { ChooseOrder(JournalOrder::ByDate); });
+    connect(nachKtoDatNr_, &QRadioButton::clicked, this, [this] { ChooseOrder(JournalOrder::ByAccount); });
     for (QLineEdit* f : {vonNummer_, bisNummer_, vonDatum_, bisDatum_, vonKonto_, bisKonto_})
         connect(f, &QLineEdit::textChanged, this, [this] {
             // The printout would no longer match the fields.
@@ -173,7 +173,7 @@ void JournalForm::BuildChoices() {
     connect(aendern_, &QPushButton::clicked, this, [this] { Activate(1); });
     connect(loeschen_, &QPushButton::clicked, this, [this] { DeleteSelected(); });
     connect(kontenliste_, &QPushButton::clicked, this, [this] {
-        if (journalSort_ != "NACHKTODATNR") accountListCaller_ = "Journal";
+        if (journalSort_ != JournalOrder::ByAccount) accountListCaller_ = "Journal";
         if (hooks_.AccountList) hooks_.AccountList();
     });
     connect(Grid(), &QTableView::activated, this, [this](const QModelIndex& index) { Activate(index.column()); });
@@ -204,24 +204,29 @@ void JournalForm::SetCaptions() {
 
 void JournalForm::SetHooks(Hooks hooks) {
     hooks_ = std::move(hooks);
-    kontenliste_->setEnabled(journalSort_ == "NACHKTODATNR" && hooks_.AccountList);
+    kontenliste_->setEnabled(journalSort_ == JournalOrder::ByAccount && hooks_.AccountList);
     ListingWindow::SetHooks(hooks_);
 }
 
 QLineEdit* JournalForm::FromField() const {
-    return journalSort_ == "NACHNR" ? vonNummer_ : journalSort_ == "NACHDATNR" ? vonDatum_ : vonKonto_;
+    return journalSort_ == JournalOrder::ByNumber ? vonNummer_
+           : journalSort_ == JournalOrder::ByDate ? vonDatum_
+                                                  : vonKonto_;
 }
 QLineEdit* JournalForm::ToField() const {
-    return journalSort_ == "NACHNR" ? bisNummer_ : journalSort_ == "NACHDATNR" ? bisDatum_ : bisKonto_;
+    return journalSort_ == JournalOrder::ByNumber ? bisNummer_
+           : journalSort_ == JournalOrder::ByDate ? bisDatum_
+                                                  : bisKonto_;
 }
 
-void JournalForm::ChooseOrder(const std::string& order) {
+void JournalForm::ChooseOrder(JournalOrder order) {
     journalSort_ = order;
-    nachNr_->setChecked(order == "NACHNR");
-    nachDatNr_->setChecked(order == "NACHDATNR");
-    nachKtoDatNr_->setChecked(order == "NACHKTODATNR");
+    nachNr_->setChecked(order == JournalOrder::ByNumber);
+    nachDatNr_->setChecked(order == JournalOrder::ByDate);
+    nachKtoDatNr_->setChecked(order == JournalOrder::ByAccount);
     HideListing();
-    const bool byNumber = order == "NACHNR", byDate = order == "NACHDATNR", byAccount = order == "NACHKTODATNR";
+    const bool byNumber = order == JournalOrder::ByNumber, byDate = order == JournalOrder::ByDate;
+    const bool byAccount = order == JournalOrder::ByAccount;
     for (QWidget* w : std::initializer_list<QWidget*>{vonNummerLabel_, bisNummerLabel_, vonNummer_, bisNummer_})
         w->setVisible(byNumber);
     for (QWidget* w : std::initializer_list<QWidget*>{vonDatumLabel_, bisDatumLabel_, vonDatum_, bisDatum_})
@@ -244,12 +249,15 @@ void JournalForm::ChooseOrder(const std::string& order) {
 }
 
 void JournalForm::UpdateOk() {
-    OkButton()->setEnabled(!journalSort_.empty() && !FromField()->text().isEmpty() && !ToField()->text().isEmpty());
+    OkButton()->setEnabled(journalSort_ != JournalOrder::None && !FromField()->text().isEmpty() && !ToField()->text().isEmpty());
 }
 
 bool JournalForm::Prepare() {
     JournalRequest request{journalSort_, Bytes(FromField()->text()), Bytes(ToField()->text())};
-    if (journalSort_ == "NACHDATNR") books_.Views.ViewDateFromText = request.FromText, books_.Views.ViewDateToText = request.ToText;
+    if (journalSort_ == JournalOrder::ByDate) {
+        books_.Views.ViewDateFromText = request.FromText;
+        books_.Views.ViewDateToText = request.ToText;
+    }
     state_->Selection = PrepareJournal(session_, books_, state_->Marks, request);
     if (state_->Selection.Focus != JournalField::None) {
         (state_->Selection.Focus == JournalField::From ? FromField() : ToField())->setFocus();
@@ -321,8 +329,10 @@ void JournalForm::TakeAccountNumber(const std::string& number1252) {
 bool JournalForm::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::FocusIn) {
-        if ((watched == vonNummer_ || watched == bisNummer_) && journalSort_ != "NACHNR") ChooseOrder("NACHNR");
-        if ((watched == vonDatum_ || watched == bisDatum_) && journalSort_ != "NACHDATNR") ChooseOrder("NACHDATNR");
+        if ((watched == vonNummer_ || watched == bisNummer_) && journalSort_ != JournalOrder::ByNumber)
+            ChooseOrder(JournalOrder::ByNumber);
+        if ((watched == vonDatum_ || watched == bisDatum_) && journalSort_ != JournalOrder::ByDate)
+            ChooseOrder(JournalOrder::ByDate);
         if (watched == vonKonto_) accountListCaller_ = "JournalVonKto";
         if (watched == bisKonto_) accountListCaller_ = "JournalBisKto";
     } else if (type == QEvent::KeyPress) {

@@ -4,6 +4,7 @@
 // commands on a posting's line. Editing a posting, its memo and the
 // account list are the windows of other parts, reached through hooks.
 // Only declarations of the core types here (moc of Qt 6.4 cannot read them).
+#include "evaluations/journal_order.h"
 #include "ui/ListingWindow.h"
 
 #include <cstdint>
@@ -41,7 +42,7 @@ public:
     // (AccountListCaller "JournalVonKto" or "JournalBisKto").
     void TakeAccountNumber(const std::string& number1252);
     const std::string& AccountListCaller() const { return accountListCaller_; }
-    const std::string& JournalSort() const { return journalSort_; }
+    JournalOrder JournalSort() const { return journalSort_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,7 +57,7 @@ protected:
 private:
     void BuildChoices();
     void SetCaptions();
-    void ChooseOrder(const std::string& order);
+    void ChooseOrder(JournalOrder order);
     void UpdateOk();
     void Activate(int column);
     void DeleteSelected();
@@ -67,7 +68,7 @@ private:
     struct State;
     std::unique_ptr<State> state_;
     Hooks hooks_;
-    std::string journalSort_;
+    JournalOrder journalSort_ = JournalOrder::None;
     std::string accountListCaller_;
 
     QGroupBox* frame1_ = nullptr;

@@ -57,7 +57,7 @@ private slots:
         QVERIFY(!form.Grid()->isVisible());
 
         QTest::mouseClick(form.findChild<QRadioButton*>("NachNrButton"), Qt::LeftButton);
-        QCOMPARE(form.JournalSort(), std::string("NACHNR"));
+        QVERIFY(form.JournalSort() == JournalOrder::ByNumber);
         QVERIFY(from->isVisible());
         QVERIFY(!form.findChild<QLineEdit*>("VonDatum")->isVisible());
         QCOMPARE(from->text(), QString("1"));
@@ -74,7 +74,7 @@ private slots:
         QCOMPARE(form.Grid()->model()->headerData(3, Qt::Horizontal).toString(), QString("Sollkonto"));
         const QStringList shown = GridLines(form.Grid());
         QVERIFY(!shown.isEmpty());
-        QCOMPARE(shown, CoreLines(d, {"NACHNR", "3", "7"}));
+        QCOMPARE(shown, CoreLines(d, {JournalOrder::ByNumber, "3", "7"}));
     }
 
     void aDateRangeShowsTheCoresRows() {
@@ -93,7 +93,7 @@ private slots:
         QCOMPARE(form.windowTitle(), QString("DEMO: Journal nach Datum/Buchungsnummer geordnet"));
         const QStringList shown = GridLines(form.Grid());
         QVERIFY(!shown.isEmpty());
-        QCOMPARE(shown, CoreLines(d, {"NACHDATNR", "20.12", "31.1"}));
+        QCOMPARE(shown, CoreLines(d, {JournalOrder::ByDate, "20.12", "31.1"}));
 
         // A row with a posting can be deleted; the empty spacer rows cannot.
         form.Grid()->selectRow(0);
@@ -111,7 +111,7 @@ private slots:
         from->setText("1100");
         to->setText("3000");
         QTest::mouseClick(form.findChild<QPushButton*>("OKButton"), Qt::LeftButton);
-        QCOMPARE(GridLines(form.Grid()), CoreLines(d, {"NACHKTODATNR", "1100", "3000"}));
+        QCOMPARE(GridLines(form.Grid()), CoreLines(d, {JournalOrder::ByAccount, "1100", "3000"}));
     }
 };
 

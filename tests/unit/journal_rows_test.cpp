@@ -22,27 +22,27 @@ namespace {
 
 struct JournalCase {
     const char* Name;
-    const char* JournalSort;
+    JournalOrder JournalSort;
     const char* From;
     const char* To;
 };
 
 const JournalCase kCases[] = {
-    {"by number, defaults", "NACHNR", "", ""},
-    {"by number, 0 and beyond the count", "NACHNR", "0", "99"},
-    {"by number, a range over a deleted posting", "NACHNR", "7", "12"},
-    {"by date, defaults", "NACHDATNR", "", ""},
-    {"by date over the turn of the year", "NACHDATNR", "20.12", "5.1"},
-    {"by date, one day", "NACHDATNR", "1.7", "1.7"},
-    {"by account, defaults", "NACHKTODATNR", "", ""},
-    {"by account, assets to debtor", "NACHKTODATNR", "1000", "1100"},
-    {"by account, capital alone", "NACHKTODATNR", "2800", "2800"},
-    {"by account, to before from", "NACHKTODATNR", "3000", "1000"},
+    {"by number, defaults", JournalOrder::ByNumber, "", ""},
+    {"by number, 0 and beyond the count", JournalOrder::ByNumber, "0", "99"},
+    {"by number, a range over a deleted posting", JournalOrder::ByNumber, "7", "12"},
+    {"by date, defaults", JournalOrder::ByDate, "", ""},
+    {"by date over the turn of the year", JournalOrder::ByDate, "20.12", "5.1"},
+    {"by date, one day", JournalOrder::ByDate, "1.7", "1.7"},
+    {"by account, defaults", JournalOrder::ByAccount, "", ""},
+    {"by account, assets to debtor", JournalOrder::ByAccount, "1000", "1100"},
+    {"by account, capital alone", JournalOrder::ByAccount, "2800", "2800"},
+    {"by account, to before from", JournalOrder::ByAccount, "3000", "1000"},
 };
 
 std::string JournalText(test::SheetDesk& d, JournalMarks& marks, const JournalRequest& request) {
     const JournalSelection sel = PrepareJournal(d.s.session, d.bk, marks, request);
-    EXPECT_EQ(sel.Focus, JournalField::None) << request.JournalSort;
+    EXPECT_EQ(sel.Focus, JournalField::None) << int(request.JournalSort);
     const Listing journal = BuildJournal(d.s.session, d.bk, sel);
     return sel.Caption + "\n" + test::ScreenText(journal, d.s.session);
 }
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, JournalRowsGolden, ::testing::Values(UiLangu
 TEST(JournalRows, APostingOfZeroTakesItsSidesFromTheEntries) {
     test::SheetDesk d;
     JournalMarks marks;
-    const JournalSelection sel = PrepareJournal(d.s.session, d.bk, marks, {"NACHKTODATNR", "1100", "3000"});
+    const JournalSelection sel = PrepareJournal(d.s.session, d.bk, marks, {JournalOrder::ByAccount, "1100", "3000"});
     const Listing journal = BuildJournal(d.s.session, d.bk, sel);
     int seen = 0;
     for (const ListingRow& row : journal.Rows) {
@@ -86,9 +86,9 @@ TEST(JournalRows, APostingOfZeroTakesItsSidesFromTheEntries) {
 TEST(JournalRows, UnknownAndEmptyAccountsKeepTheFocusInTheirField) {
     test::SheetDesk d;
     JournalMarks marks;
-    EXPECT_EQ(PrepareJournal(d.s.session, d.bk, marks, {"NACHKTODATNR", "9999", "1000"}).Focus, JournalField::From);
-    EXPECT_EQ(PrepareJournal(d.s.session, d.bk, marks, {"NACHKTODATNR", "1000", "2"}).Focus, JournalField::To);
-    EXPECT_EQ(PrepareJournal(d.s.session, d.bk, marks, {"NACHDATNR", "1.7", "32.7"}).Focus, JournalField::To);
+    EXPECT_EQ(PrepareJournal(d.s.session, d.bk, marks, {JournalOrder::ByAccount, "9999", "1000"}).Focus, JournalField::From);
+    EXPECT_EQ(PrepareJournal(d.s.session, d.bk, marks, {JournalOrder::ByAccount, "1000", "2"}).Focus, JournalField::To);
+    EXPECT_EQ(PrepareJournal(d.s.session, d.bk, marks, {JournalOrder::ByDate, "1.7", "32.7"}).Focus, JournalField::To);
 }
 
 // Stored or changed through the posting form while the journal is open,
@@ -98,7 +98,7 @@ TEST(JournalRows, PostingsChangedWhileOpenAreNotDropped) {
     JournalMarks marks;
     marks.Load(d.bk);
     const auto dated = [&](const char* from, const char* to) {
-        const JournalSelection sel = PrepareJournal(d.s.session, d.bk, marks, {"NACHDATNR", from, to});
+        const JournalSelection sel = PrepareJournal(d.s.session, d.bk, marks, {JournalOrder::ByDate, from, to});
         return BuildJournal(d.s.session, d.bk, sel).Rows;
     };
     const auto holds = [](const std::vector<ListingRow>& rows, std::int32_t number) {
@@ -136,7 +136,7 @@ protected:
     void SetUp() override {
         env.Set("VELMORA_CONFIG_DIR", (desk.s.dir / "config").string());
         JournalMarks marks;
-        expected = JournalText(desk, marks, {"NACHDATNR", "20.12", "5.1"});
+        expected = JournalText(desk, marks, {JournalOrder::ByDate, "20.12", "5.1"});
         CloseBookkeeping(desk.s.session, desk.bk);
     }
     int Run(std::vector<std::string> args) { return test::RunCliOn(desk.s, std::move(args), out, err); }
