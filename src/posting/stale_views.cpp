@@ -18,8 +18,8 @@ void StaleViews::Mark(StaleView view) {
     case StaleView::AccountSheet: Marks.SheetNeedsRecalc = 1; break;
     case StaleView::YearOverview: Marks.YearOverviewStale = -1; break;
     case StaleView::MonthOverview: Marks.MonthOverviewStale = -1; break;
-    case StaleView::BalanceSheet: Marks.BilanzNeedsRebuild = 1; break;
-    case StaleView::MonthlyIncome: Marks.MonEinAusNeedsRebuild = 1; break;
+    case StaleView::BalanceSheet: Marks.BalanceSheetNeedsRebuild = 1; break;
+    case StaleView::MonthlyIncome: Marks.MonthlyIncomeNeedsRebuild = 1; break;
     case StaleView::Journal: Marks.JournalRowChanged = 1; break;
     case StaleView::PostingSearch: Marks.SearchNeedsRefresh = 1; break;
     }

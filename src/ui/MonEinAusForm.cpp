@@ -258,7 +258,7 @@ void MonEinAusForm::PressOk() {
     state_->Shown = BuildMonthlyFigures(session_, books_, selection);
     QApplication::restoreOverrideCursor();
     built_ = true;
-    views_.Marks.MonEinAusNeedsRebuild = 0;
+    views_.Marks.MonthlyIncomeNeedsRebuild = 0;
     model_->Reset();
     grid_->show();
     // The first heading's first line is current, the listing from its top.
@@ -297,7 +297,7 @@ void MonEinAusForm::keyPressEvent(QKeyEvent* event) {
 }
 
 bool MonEinAusForm::event(QEvent* e) {
-    if (returns_.IsReturn(*e, closing_) && views_.Marks.MonEinAusNeedsRebuild != 0 && built_ && grid_->isVisible()) PressOk();
+    if (returns_.IsReturn(*e, closing_) && views_.Marks.MonthlyIncomeNeedsRebuild != 0 && built_ && grid_->isVisible()) PressOk();
     return QWidget::event(e);
 }
 

@@ -273,7 +273,7 @@ void SumSalForm::PressOk() {
     state_->Shown = BuildSumsBalances(session_, books_, selection);
     QApplication::restoreOverrideCursor();
     built_ = true;
-    views_.Marks.BilanzNeedsRebuild = 0;
+    views_.Marks.BalanceSheetNeedsRebuild = 0;
     model_->Reset();
     grid_->show();
     // The first heading's first line is current, the listing from its top.
@@ -313,7 +313,7 @@ void SumSalForm::keyPressEvent(QKeyEvent* event) {
 }
 
 bool SumSalForm::event(QEvent* e) {
-    if (returns_.IsReturn(*e, closing_) && views_.Marks.BilanzNeedsRebuild != 0 && built_ && grid_->isVisible()) PressOk();
+    if (returns_.IsReturn(*e, closing_) && views_.Marks.BalanceSheetNeedsRebuild != 0 && built_ && grid_->isVisible()) PressOk();
     return QWidget::event(e);
 }
 

@@ -48,8 +48,8 @@ TEST(PostingViews, StoringMarksTheViewsThePostingMadeStale) {
         EXPECT_EQ(m.SheetNeedsRecalc, heard.count(StaleView::AccountSheet) ? 1 : 0);
         EXPECT_EQ(m.YearOverviewStale, heard.count(StaleView::YearOverview) ? -1 : 0);
         EXPECT_EQ(m.MonthOverviewStale, heard.count(StaleView::MonthOverview) ? -1 : 0);
-        EXPECT_EQ(m.BilanzNeedsRebuild, heard.count(StaleView::BalanceSheet) ? 1 : 0);
-        EXPECT_EQ(m.MonEinAusNeedsRebuild, heard.count(StaleView::MonthlyIncome) ? 1 : 0);
+        EXPECT_EQ(m.BalanceSheetNeedsRebuild, heard.count(StaleView::BalanceSheet) ? 1 : 0);
+        EXPECT_EQ(m.MonthlyIncomeNeedsRebuild, heard.count(StaleView::MonthlyIncome) ? 1 : 0);
         EXPECT_EQ(m.JournalRowChanged, heard.count(StaleView::Journal) ? 1 : 0);
         EXPECT_EQ(m.SearchNeedsRefresh, heard.count(StaleView::PostingSearch) ? 1 : 0);
     }
