@@ -30,8 +30,10 @@ struct SubPosting {
 
 // The sub-posting of automatic definition `definition` for the main
 // posting, which is found by its number (an index position may have gone
-// stale with a sort). Refused with E10 when there is no main posting or
-// when the posting stored last is itself a tax sub-posting.
+// stale with a sort). Refused with "the last posting was not a main
+// posting" when there is no main posting or when the posting stored last
+// is itself a tax sub-posting; refused as an illegal amount when the
+// amount does not fit.
 SubPosting GenerateSubPosting(Session& session, const Bookkeeping& bk, int definition, const MainPosting& main);
 
 // The main posting named by the reference at the end of a sub-posting's

@@ -20,7 +20,7 @@ inline constexpr int kToolbarButtonCount = 11;
 struct MainMenuState {
     // Every menu and entry of the menu bar by design name.
     std::map<std::string, bool, std::less<>> Enabled;
-    // Toolbar buttons Command1(0) .. Command1(10).
+    // The toolbar's buttons by position, left to right.
     std::array<bool, kToolbarButtonCount> ButtonVisible{};
     std::string CheckedLanguageEntry;
     std::string StatusText; // the status line StatusLabel
