@@ -15,6 +15,7 @@
 #include "chart/chart_texts.h"
 #include "model/bookkeeping.h"
 #include "model/session.h"
+#include "model/text_helpers.h"
 
 #include <string>
 #include <vector>

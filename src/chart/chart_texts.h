@@ -33,6 +33,5 @@ bool IsDetailOnlyKind(int kind);
 // level 4 fifteen; an empty name stays empty.
 std::string IndentedName(const std::string& name, int level);
 std::string WithoutLeadingBlanks(const std::string& text);
-bool IsBlank(const std::string& text);
 
 } // namespace velmora

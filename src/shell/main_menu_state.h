@@ -39,7 +39,4 @@ std::string StatusLineText(std::int32_t transactionCount, const NumberSettings& 
 // The bookkeeping's name in capitals, or "" when none is open.
 std::string MainWindowCaption(const Bookkeeping& bk);
 
-// The Windows-1252 capital of a letter; other bytes unchanged.
-char UpperCase1252(char c);
-
 } // namespace velmora

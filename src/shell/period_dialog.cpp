@@ -1,8 +1,8 @@
 #include "shell/period_dialog.h"
 #include "model/settings_files.h"
 #include "model/structure_file.h"
+#include "model/text_helpers.h"
 #include "shell/client_file.h"
-#include "shell/main_menu_state.h"
 #include "shell/new_bookkeeping.h"
 #include "shell/period_check.h"
 #include "shell/rebase_index.h"
@@ -84,11 +84,6 @@ void ShowPlainError(Session& session, const Text3& text) {
         {session.Text(text), session.Text(kPlainErrorTitle), MessageIcon::Exclamation, MessageButtons::Ok});
 }
 
-std::string Capitals(std::string s) {
-    for (char& c : s) c = UpperCase1252(c);
-    return s;
-}
-
 } // namespace
 
 std::string DateFormHint(UiLanguage lang, const DateSettings& dates) {
@@ -109,7 +104,7 @@ PeriodDialog::PeriodDialog(Session& session, Bookkeeping& bk, Setup setup)
 void PeriodDialog::Activate() {
     strictLocked_ = bk_.StrictMode == 1;
     strictChecked_ = strictLocked_;
-    name_ = rememberedName_ = Capitals(bk_.BookkeepingName);
+    name_ = rememberedName_ = Capitals1252(bk_.BookkeepingName);
     start_ = rememberedStart_ = bk_.PeriodStartText;
     end_ = rememberedEnd_ = bk_.PeriodEndText;
     header_ = rememberedHeader_ = bk_.PrintHeaderText;
@@ -137,7 +132,7 @@ PeriodDialogCaptions PeriodDialog::Captions() const {
     return c;
 }
 
-void PeriodDialog::NameChanged(const std::string& text) { name_ = Capitals(text); }
+void PeriodDialog::NameChanged(const std::string& text) { name_ = Capitals1252(text); }
 
 std::size_t PeriodDialog::HeaderMaxLength(const std::string& current, char typed) const {
     if (!setup_.HeaderWidth) return 0;
@@ -219,7 +214,7 @@ PeriodDialogResult PeriodDialog::Ok() {
         return Stay(PeriodDialogField::BookkeepingName);
     }
     if (exists && carry) {
-        if (name_ == Capitals(bk_.BookkeepingName)) {
+        if (name_ == Capitals1252(bk_.BookkeepingName)) {
             ShowPlainError(session_, kNeedNewName);
             return Stay(PeriodDialogField::BookkeepingName);
         }

@@ -2,7 +2,7 @@
 
 #include "chart/chart_editor.h"
 #include "model/posting_index.h"
-#include "shell/main_menu_state.h"
+#include "model/text_helpers.h"
 #include "ui/HelpDesk.h"
 #include "ui/QtText.h"
 
@@ -69,11 +69,6 @@ QPushButton* Button(QWidget* parent, const char* name) {
     b->setObjectName(name);
     b->setAutoDefault(false);
     return b;
-}
-
-std::string Capitals(std::string s) {
-    for (char& c : s) c = UpperCase1252(c);
-    return s;
 }
 
 } // namespace
@@ -303,7 +298,7 @@ void KontenplanForm::BuildWindow() {
 
 void KontenplanForm::SetCaptions() {
     const UiLanguage lang = session_.Language;
-    setWindowTitle(ToQt(Capitals(books_.BookkeepingName) + Pick(lang, kCaption)));
+    setWindowTitle(ToQt(Capitals1252(books_.BookkeepingName) + Pick(lang, kCaption)));
     for (int k = 0; k < 8; ++k) kinds_[static_cast<std::size_t>(k)]->setText(ToQt(Pick(lang, kKindButtons[k])));
     frame3_->setTitle(ToQt(Pick(lang, kFrame3)));
     frame1_->setTitle(ToQt(Pick(lang, kFrame1)));
