@@ -15,9 +15,6 @@ bool ReturnsToCaller(const std::string& caller) {
     return caller == "Kontoblatt" || caller == "BuchSuchForm" || caller == "Journal" || caller == "UstVorShoForm";
 }
 
-// A discount sub-posting may carry a tax sub-posting of its own.
-bool IsDiscountType(int standardType) { return standardType >= 4 && standardType <= 7; }
-
 } // namespace
 
 PostingFormStep PostingFormController::Post() {

@@ -19,6 +19,11 @@
 
 namespace velmora {
 
+// Standard types 4 to 7 are cash-discount definitions, the others tax
+// definitions. A discount books the main posting's counter-account against
+// its own account, a tax its own account against it.
+inline bool IsDiscountType(int standardType) { return standardType >= 4 && standardType <= 7; }
+
 // The first automatic definition (in table order) linked to the
 // counter-account of the posting just stored; 0 when none is.
 int FindLinkedDefinition(const Bookkeeping& bk, const MainPosting& stored);
