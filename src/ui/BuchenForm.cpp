@@ -1,6 +1,7 @@
 #include "ui/BuchenForm.h"
 
 #include "posting/posting_form_controller.h"
+#include "ui/Controls.h"
 #include "ui/HelpDesk.h"
 #include "ui/QtText.h"
 
@@ -69,20 +70,6 @@ constexpr int kVisibleListRows = 6;
 constexpr long kFormHelpTopic = 4;
 constexpr long kFieldHelpTopics[5] = {3, 5, 6, 6, 7};
 
-QPushButton* Button(QWidget* parent, const char* name) {
-    auto* b = new QPushButton(parent);
-    b->setObjectName(QString::fromUtf8(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLineEdit* NewField(QWidget* parent, const char* name, int maxLength) {
-    auto* f = new QLineEdit(parent);
-    f->setObjectName(QString::fromUtf8(name));
-    f->setMaxLength(maxLength);
-    return f;
-}
-
 QString Plain(const Text3& t, UiLanguage lang) { return ToQt(Pick(lang, t)); }
 
 } // namespace
@@ -102,23 +89,23 @@ int BuchenForm::Twips(int twips) const { return (twips * std::max(logicalDpiX(),
 
 void BuchenForm::BuildWindow() {
     const QString sep = QRegularExpression::escape(ToQt(session_.Dates.DateSeparator));
-    fields_[DateField] = NewField(this, "Datum", 5);
+    fields_[DateField] = EntryField(this, "Datum", 5);
     fields_[DateField]->setValidator(
         new QRegularExpressionValidator(QRegularExpression("[0-9" + sep + "]*"), fields_[DateField]));
-    fields_[AmountField] = NewField(this, "Betrag", 16);
+    fields_[AmountField] = EntryField(this, "Betrag", 16);
     fields_[AmountField]->setValidator(
         new QRegularExpressionValidator(QRegularExpression("[-+0-9,.]*"), fields_[AmountField]));
-    fields_[AccountField] = NewField(this, "Kto", 6);
-    fields_[CounterAccountField] = NewField(this, "Gkto", 6);
+    fields_[AccountField] = EntryField(this, "Kto", 6);
+    fields_[CounterAccountField] = EntryField(this, "Gkto", 6);
     for (Field f : {AccountField, CounterAccountField})
         fields_[f]->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), fields_[f]));
-    fields_[TextField] = NewField(this, "Buchungstext", kTextMaxLength);
-    nummer_ = NewField(this, "Nummer", 6);
+    fields_[TextField] = EntryField(this, "Buchungstext", kTextMaxLength);
+    nummer_ = EntryField(this, "Nummer", 6);
     nummer_->setReadOnly(true);
     nummer_->setAlignment(Qt::AlignRight);
     nummer_->setFocusPolicy(Qt::NoFocus);
-    saldoK1_ = NewField(this, "SaldoK1", 20);
-    saldoK2_ = NewField(this, "SaldoK2", 20);
+    saldoK1_ = EntryField(this, "SaldoK1", 20);
+    saldoK2_ = EntryField(this, "SaldoK2", 20);
     for (QLineEdit* s : {saldoK1_, saldoK2_}) {
         s->setReadOnly(true);
         s->setAlignment(Qt::AlignRight);

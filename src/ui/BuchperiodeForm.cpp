@@ -1,6 +1,7 @@
 #include "ui/BuchperiodeForm.h"
 
 #include "shell/period_dialog.h"
+#include "ui/Controls.h"
 #include "ui/HelpDesk.h"
 #include "ui/PassWEntForm.h"
 #include "ui/QtText.h"
@@ -18,20 +19,6 @@
 
 namespace velmora::ui {
 namespace {
-
-QPushButton* Button(QWidget* parent, const char* name) {
-    auto* b = new QPushButton(parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLineEdit* Field(QWidget* parent, const char* name, int maxLength) {
-    auto* f = new QLineEdit(parent);
-    f->setObjectName(name);
-    f->setMaxLength(maxLength);
-    return f;
-}
 
 // Text that Windows-1252 cannot hold is not taken into the dialog.
 std::string Bytes(const QString& text) { return FromQt(text).value_or(std::string()); }
@@ -75,10 +62,10 @@ void BuchperiodeForm::BuildWindow() {
         labels_[i] = new QLabel(this);
         labels_[i]->setObjectName(QStringLiteral("Label%1").arg(i + 1));
     }
-    name_ = Field(this, "Buch_Name", static_cast<int>(kBookNameMaxLength));
-    start_ = Field(this, "StartDatum", static_cast<int>(kPeriodDateMaxLength));
-    end_ = Field(this, "EndDatum", static_cast<int>(kPeriodDateMaxLength));
-    detail_ = Field(this, "Detail", 32767);
+    name_ = EntryField(this, "Buch_Name", static_cast<int>(kBookNameMaxLength));
+    start_ = EntryField(this, "StartDatum", static_cast<int>(kPeriodDateMaxLength));
+    end_ = EntryField(this, "EndDatum", static_cast<int>(kPeriodDateMaxLength));
+    detail_ = EntryField(this, "Detail", 32767);
     QFont bold = detail_->font();
     bold.setBold(true);
     detail_->setFont(bold);

@@ -3,6 +3,7 @@
 #include "chart/chart_editor.h"
 #include "model/posting_index.h"
 #include "model/text_helpers.h"
+#include "ui/Controls.h"
 #include "ui/HelpDesk.h"
 #include "ui/QtText.h"
 
@@ -63,13 +64,6 @@ constexpr long kChartHelpTopic = 7;
 constexpr long kAccountFieldsHelpTopic = 12;
 constexpr long kInterimHelpTopic = 8;
 constexpr long kCapitalHelpTopic = 29;
-
-QPushButton* Button(QWidget* parent, const char* name) {
-    auto* b = new QPushButton(parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 } // namespace
 
