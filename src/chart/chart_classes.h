@@ -27,8 +27,8 @@ struct ClassRanges {
 };
 
 // Derives the first and last row of each class over 1..AccountCount; with
-// withBlocks also the debtor and creditor blocks. A second interim (M9) or
-// capital (M10) account is refused: the kind of enteredRow, the row being
+// withBlocks also the debtor and creditor blocks. A second interim or
+// capital account is refused: the kind of enteredRow, the row being
 // checked, is cleared when it is the one of that kind, else the later one's.
 ClassRanges ComputeClassRanges(Session& session, Bookkeeping& bk, int enteredRow, bool withBlocks);
 

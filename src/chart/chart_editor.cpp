@@ -22,7 +22,7 @@ ChartEditor::ChartEditor(Session& session, Bookkeeping& bk, std::string chartCal
     FillGrid(1);
     CurrentRow_ = 1;
     LoadRow();
-    SetEntfAsAtOpening();
+    UpdateRemoveLineEnabled();
 }
 
 void ChartEditor::FillGridRow(int row) {
@@ -59,12 +59,12 @@ void ChartEditor::SizeGrid() {
 // the options.
 void ChartEditor::LoadRow() {
     const ChartGridRow& g = grid_[static_cast<std::size_t>(CurrentRow_)];
-    kontoNr_ = g[1];
-    kontoName_ = WithoutLeadingBlanks(g[2]);
+    accountNumber_ = g[1];
+    accountName_ = WithoutLeadingBlanks(g[2]);
     if (!IsBlank(g[3])) CurrentLevelText_ = g[3];
     if (!IsBlank(g[4])) CurrentTypeText_ = g[4];
     if (!IsBlank(g[5])) CurrentKindText_ = g[5];
-    loeschEnabled_ = !(IsBlank(g[1]) && IsBlank(g[2]) && IsBlank(g[3]) && IsBlank(g[4]) && IsBlank(g[5]));
+    deleteAccountEnabled_ = !(IsBlank(g[1]) && IsBlank(g[2]) && IsBlank(g[3]) && IsBlank(g[4]) && IsBlank(g[5]));
 }
 
 int ChartEditor::LevelOfText(const std::string& text) const {
@@ -74,25 +74,25 @@ int ChartEditor::LevelOfText(const std::string& text) const {
 int ChartEditor::LevelOption() const { return LevelOfText(CurrentLevelText_); }
 
 void ChartEditor::NumberTyped(const std::string& text) {
-    kontoNr_ = text;
-    SetEntfAsAtOpening();
+    accountNumber_ = text;
+    UpdateRemoveLineEnabled();
 }
 
 void ChartEditor::NameTyped(const std::string& text) {
-    kontoName_ = KeepableText(text);
-    SetEntfAsAtOpening();
+    accountName_ = KeepableText(text);
+    UpdateRemoveLineEnabled();
 }
 
 void ChartEditor::WriteBackNumber() {
     ChartGridRow& g = grid_[static_cast<std::size_t>(CurrentRow_)];
     g[0] = std::to_string(CurrentRow_);
-    g[1] = kontoNr_;
-    loeschEnabled_ = true;
+    g[1] = accountNumber_;
+    deleteAccountEnabled_ = true;
 }
 
 void ChartEditor::WriteBackName() {
-    grid_[static_cast<std::size_t>(CurrentRow_)][2] = IndentedName(WithoutLeadingBlanks(kontoName_), LevelOption());
-    loeschEnabled_ = true;
+    grid_[static_cast<std::size_t>(CurrentRow_)][2] = IndentedName(WithoutLeadingBlanks(accountName_), LevelOption());
+    deleteAccountEnabled_ = true;
 }
 
 void ChartEditor::WriteBackLevel() {
@@ -106,7 +106,7 @@ void ChartEditor::WriteBackLevel() {
     }
     // The name moves with its level at once, not only when it is next typed.
     g[2] = IndentedName(WithoutLeadingBlanks(g[2]), level);
-    loeschEnabled_ = true;
+    deleteAccountEnabled_ = true;
 }
 
 void ChartEditor::WriteBackType() {
@@ -122,12 +122,12 @@ void ChartEditor::WriteBackType() {
         g[3] = CurrentLevelText_;
         g[2] = IndentedName(WithoutLeadingBlanks(g[2]), corrected);
     }
-    loeschEnabled_ = true;
+    deleteAccountEnabled_ = true;
 }
 
 void ChartEditor::WriteBackKind() {
     grid_[static_cast<std::size_t>(CurrentRow_)][5] = CurrentKindText_;
-    loeschEnabled_ = true;
+    deleteAccountEnabled_ = true;
 }
 
 void ChartEditor::ForceDetailLevel() {
@@ -148,7 +148,7 @@ void ChartEditor::LeaveName() {
 
 ChartStep ChartEditor::EnterInNumber() {
     WriteBackNumber();
-    return {0, ChartFocus::KontoName};
+    return {0, ChartFocus::AccountName};
 }
 
 // Group levels are refused while the kind is one that only a detail
@@ -169,10 +169,10 @@ void ChartEditor::ChooseKind(int kind) {
 }
 
 ChartStep ChartEditor::Refused(int errorField) {
-    insertEnabled_ = entfEnabled_ = false;
+    insertLineEnabled_ = removeLineEnabled_ = false;
     switch (errorField) {
-    case 1: return {errorField, ChartFocus::KontoNr};
-    case 2: return {errorField, ChartFocus::KontoName};
+    case 1: return {errorField, ChartFocus::AccountNumber};
+    case 2: return {errorField, ChartFocus::AccountName};
     case 3:
     case 4: return {errorField, ChartFocus::LevelOptions};
     default: return {errorField, ChartFocus::KindOptions};
@@ -189,9 +189,9 @@ ChartStep ChartEditor::EnterInName() {
     SizeGrid();
     JustAdvanced_ = true;
     LoadRow();
-    SetEntfAsAtOpening();
-    insertEnabled_ = true;
-    return {0, ChartFocus::KontoNr};
+    UpdateRemoveLineEnabled();
+    insertLineEnabled_ = true;
+    return {0, ChartFocus::AccountNumber};
 }
 
 ChartStep ChartEditor::SelectRow(int row) {
@@ -201,9 +201,9 @@ ChartStep ChartEditor::SelectRow(int row) {
     JustAdvanced_ = false;
     SizeGrid();
     LoadRow();
-    insertEnabled_ = true;
-    SetEntfAsAtOpening();
-    return {0, ChartFocus::KontoNr};
+    insertLineEnabled_ = true;
+    UpdateRemoveLineEnabled();
+    return {0, ChartFocus::AccountNumber};
 }
 
 ChartStep ChartEditor::Ok() {

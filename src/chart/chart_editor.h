@@ -5,7 +5,7 @@
 // inserted, removed and emptied; closing checks the whole chart, derives
 // the class structure and, when rows moved, rewrites the stored positions.
 //
-// The grid (Grid1) is held here as the texts the user sees, because a row
+// The grid is held here as the texts the user sees, because a row
 // is checked as it stands in the grid: the fields and options are written
 // into it first, and a failed check leaves the table with what was stored
 // before the failing step. The window mirrors the grid, the two entry
@@ -15,6 +15,7 @@
 #include "chart/chart_texts.h"
 #include "model/bookkeeping.h"
 #include "model/session.h"
+#include "model/text_helpers.h"
 
 #include <string>
 #include <vector>
@@ -31,7 +32,7 @@ inline constexpr std::size_t kAccountNumberMaxLength = 6;
 inline constexpr std::size_t kAccountNameMaxLength = 35;
 
 // Where the focus goes after an action: the field or option in error.
-enum class ChartFocus { Stay, KontoNr, KontoName, LevelOptions, KindOptions };
+enum class ChartFocus { Stay, AccountNumber, AccountName, LevelOptions, KindOptions };
 
 struct ChartStep {
     int ErrorField = 0; // 0 accepted; 1 number, 2 name, 3 level, 4 type, 5 kind or order
@@ -50,19 +51,21 @@ class ChartEditor {
 public:
     ChartEditor(Session& session, Bookkeeping& bk, std::string chartCaller = "");
 
-    // Grid1: row 0 is the header, rows 1..GridRowCount() the chart.
+    // The grid: row 0 is the header, rows 1..GridRowCount() the chart.
     int GridRowCount() const { return static_cast<int>(grid_.size()) - 1; }
     const ChartGridRow& GridRow(int row) const { return grid_.at(static_cast<std::size_t>(row)); }
     int CurrentRow() const { return CurrentRow_; }
 
-    // The entry fields, the options switched on (0 = none) and the buttons.
-    const std::string& KontoNr() const { return kontoNr_; }
-    const std::string& KontoName() const { return kontoName_; }
+    // The entry fields, the options switched on (0 = none) and the buttons:
+    // a line can be removed only while both fields are blank, an account
+    // deleted only from a row that shows something.
+    const std::string& AccountNumber() const { return accountNumber_; }
+    const std::string& AccountName() const { return accountName_; }
     int LevelOption() const;
     int KindOption() const { return KindOfText(CurrentKindText_); }
-    bool InsertEnabled() const { return insertEnabled_; }
-    bool EntfEnabled() const { return entfEnabled_; }
-    bool LoeschEnabled() const { return loeschEnabled_; }
+    bool InsertLineEnabled() const { return insertLineEnabled_; }
+    bool RemoveLineEnabled() const { return removeLineEnabled_; }
+    bool DeleteAccountEnabled() const { return deleteAccountEnabled_; }
 
     // Typing into the fields; a double quote in a name becomes an apostrophe.
     void NumberTyped(const std::string& text);
@@ -92,7 +95,7 @@ private:
     void FillGrid(int fromRow);
     void SizeGrid();
     void LoadRow();
-    void SetEntfAsAtOpening() { entfEnabled_ = IsBlank(kontoNr_) && IsBlank(kontoName_); }
+    void UpdateRemoveLineEnabled() { removeLineEnabled_ = IsBlank(accountNumber_) && IsBlank(accountName_); }
     ChartStep Refused(int errorField);
     void ShiftRows(int from, int to, int by);
     void ClearRow(int row);
@@ -118,10 +121,10 @@ private:
     bool JustAdvanced_ = false;
     ChartMoves moves_;
     std::string CurrentLevelText_, CurrentTypeText_, CurrentKindText_;
-    std::string kontoNr_, kontoName_;
-    bool insertEnabled_ = true;
-    bool entfEnabled_ = false;
-    bool loeschEnabled_ = false;
+    std::string accountNumber_, accountName_;
+    bool insertLineEnabled_ = true;
+    bool removeLineEnabled_ = false;
+    bool deleteAccountEnabled_ = false;
 };
 
 } // namespace velmora

@@ -5,6 +5,7 @@
 #include "model/structure_file.h"
 #include "model/transaction_file.h"
 #include "planning/plan_file.h"
+#include "platform/atomic_file.h"
 #include "platform/record_file.h"
 #include "platform/staged_file.h"
 
@@ -50,8 +51,6 @@ private:
     std::vector<std::int16_t> new_;
 };
 
-std::string Failure(const std::filesystem::path& file, int err) { return file.string() + ": " + std::strerror(err); }
-
 void PutLE16(unsigned char* at, std::int16_t value) {
     const auto v = static_cast<std::uint16_t>(value);
     at[0] = static_cast<unsigned char>(v & 0xFF);
@@ -76,7 +75,7 @@ bool PatchTransactions(const std::filesystem::path& file, const PositionMap& map
         ok = f.Write(n, bytes.data());
     }
     ok = ok && f.Sync();
-    if (!ok) error = Failure(file, f.LastError() != 0 ? f.LastError() : EIO);
+    if (!ok) error = FileFailure(file, f.LastError() != 0 ? f.LastError() : EIO);
     return ok;
 }
 
@@ -99,7 +98,7 @@ bool PatchMemos(const std::filesystem::path& file, const PositionMap& map, std::
         ok = f.Write(n, bytes.data());
     }
     ok = ok && f.Sync();
-    if (!ok) error = Failure(file, f.LastError() != 0 ? f.LastError() : EIO);
+    if (!ok) error = FileFailure(file, f.LastError() != 0 ? f.LastError() : EIO);
     return ok;
 }
 
@@ -118,14 +117,14 @@ bool BuildPlanFile(const std::filesystem::path& oldFile, const std::filesystem::
         const int from = moves.OpeningIndex[static_cast<std::size_t>(row)];
         if (hasOld && from >= 1 && from <= moves.OpeningAccountCount && from <= old.RecordCount() &&
             !old.Read(from, bytes.data())) {
-            error = Failure(oldFile, old.LastError() != 0 ? old.LastError() : EIO);
+            error = FileFailure(oldFile, old.LastError() != 0 ? old.LastError() : EIO);
             return false;
         }
         if (from < 1 || from > moves.OpeningAccountCount) bytes.fill(0);
         ok = f.Write(row, bytes.data());
     }
     ok = ok && f.Sync();
-    if (!ok) error = Failure(working, f.LastError() != 0 ? f.LastError() : EIO);
+    if (!ok) error = FileFailure(working, f.LastError() != 0 ? f.LastError() : EIO);
     return ok;
 }
 

@@ -214,8 +214,8 @@ ChartStep ChartEditor::InsertLine() {
     SizeGrid();
     FillGrid(CurrentRow_);
     LoadRow();
-    SetEntfAsAtOpening();
-    return {0, ChartFocus::KontoNr};
+    UpdateRemoveLineEnabled();
+    return {0, ChartFocus::AccountNumber};
 }
 
 ChartStep ChartEditor::RemoveLine() {
@@ -236,8 +236,8 @@ ChartStep ChartEditor::RemoveLine() {
     SizeGrid();
     FillGrid(CurrentRow_);
     LoadRow();
-    SetEntfAsAtOpening();
-    return {0, ChartFocus::KontoNr};
+    UpdateRemoveLineEnabled();
+    return {0, ChartFocus::AccountNumber};
 }
 
 ChartStep ChartEditor::DeleteAccount() {
@@ -247,8 +247,8 @@ ChartStep ChartEditor::DeleteAccount() {
         return {};
     }
     for (int c = 1; c < kChartGridColumns; ++c) grid_[row][static_cast<std::size_t>(c)].clear();
-    kontoNr_.clear();
-    kontoName_.clear();
+    accountNumber_.clear();
+    accountName_.clear();
     bk_.Accounts[row] = AccountRow{};
     // The account is gone: its memo and planning record are not to be found
     // by the next account typed into this row.
@@ -257,10 +257,10 @@ ChartStep ChartEditor::DeleteAccount() {
         RowsMoved_ = bk_.AccountPositionsMoved = true;
     }
     FindInterimAndCapital(bk_);
-    loeschEnabled_ = false;
-    entfEnabled_ = insertEnabled_ = true;
+    deleteAccountEnabled_ = false;
+    removeLineEnabled_ = insertLineEnabled_ = true;
     bk_.StructureDirty = 1;
-    return {0, ChartFocus::KontoNr};
+    return {0, ChartFocus::AccountNumber};
 }
 
 ChartCloseResult ChartEditor::Close() {

@@ -14,7 +14,7 @@ namespace velmora {
 inline constexpr int kChartGridColumns = 6; // index, number, name, level, type, kind
 using ChartGridRow = std::array<std::string, kChartGridColumns>;
 
-// Headers of Grid1 and the column widths of the window's design, in twips.
+// Headers of the chart grid and the column widths of the window's design, in twips.
 std::string ChartGridHeader(UiLanguage lang, int column);
 int ChartColumnTwips(int column);
 
@@ -33,6 +33,5 @@ bool IsDetailOnlyKind(int kind);
 // level 4 fifteen; an empty name stays empty.
 std::string IndentedName(const std::string& name, int level);
 std::string WithoutLeadingBlanks(const std::string& text);
-bool IsBlank(const std::string& text);
 
 } // namespace velmora

@@ -4,8 +4,8 @@
 #include "cli/cli.h"
 #include "cli/dialog_session.h"
 #include "model/structure_file.h"
+#include "model/text_helpers.h"
 #include "model/windows1252.h"
-#include "shell/main_menu_state.h"
 #include "shell/period_dialog.h"
 
 #include <optional>
@@ -17,11 +17,6 @@ namespace {
 int ExitStatusOf(const PeriodDialogResult& result) {
     if (result.Closed) return result.WriteFailed ? kFileProblem : kOk;
     return result.WriteFailed ? kFileProblem : kRefused;
-}
-
-std::string Capitals(std::string s) {
-    for (char& c : s) c = UpperCase1252(c);
-    return s;
 }
 
 } // namespace
@@ -51,7 +46,7 @@ int NewCommand(const Options& options, Session& configured, std::ostream& out, s
         }
     }
     const bool like = args.Values.count("--like") > 0;
-    if (like && Capitals(args.Values["--like"]) == Capitals(name)) {
+    if (like && Capitals1252(args.Values["--like"]) == Capitals1252(name)) {
         err << "velmora-cli: " << name << " exists; new makes another bookkeeping\n";
         return kRefused;
     }

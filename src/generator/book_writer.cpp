@@ -21,11 +21,11 @@ void SetPeriod(Bookkeeping& bk, int startMonth, const std::string& startYear, in
                const std::string& endYear) {
     bk.PeriodStartDay = 1;
     bk.PeriodStartMonth = static_cast<std::int16_t>(startMonth);
-    bk.PeriodStartCode = bk.PeriodFirstMonthCode = static_cast<std::int16_t>(startMonth * 31 - 30);
+    bk.PeriodStartCode = bk.PeriodFirstMonthCode = static_cast<std::int16_t>(DayCodeOf(1, startMonth));
     bk.PeriodStartYearText = startYear;
     bk.PeriodEndDay = static_cast<std::int16_t>(endDay);
     bk.PeriodEndMonth = static_cast<std::int16_t>(endMonth);
-    bk.PeriodEndCode = static_cast<std::int16_t>((endMonth - 1) * 31 + endDay);
+    bk.PeriodEndCode = static_cast<std::int16_t>(DayCodeOf(endDay, endMonth));
     bk.PeriodEndYearText = endYear;
     bk.LastCompleteMonthText = "0";
     bk.PeriodMissing = 0;

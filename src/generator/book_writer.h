@@ -14,6 +14,9 @@
 
 namespace velmora::generator {
 
+// An amount given in cents.
+inline Currency Cents(std::int64_t cents) { return Currency::FromTicks(cents * 100); }
+
 // Appends a row to the chart: level 4 rows are detail accounts, the others
 // groups of the class their kind names.
 void AddAccount(Bookkeeping& bk, std::int32_t number, const std::string& name, int level, int kind);

@@ -38,7 +38,6 @@ constexpr Text3 kMonthNames[] = {
 constexpr int kMonthLength[] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}; // 2025
 
 Currency Units(std::int64_t units) { return Currency::FromUnits(units); }
-Currency Cents(std::int64_t cents) { return Currency::FromTicks(cents * 100); }
 
 struct OpenInvoice {
     std::int32_t Customer;

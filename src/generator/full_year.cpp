@@ -23,8 +23,6 @@ constexpr Text3 kWages{"Lohnzahlung", "Wages paid", "Paiement des salaires"};
 constexpr int kMonthLength[] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}; // February 2025
 constexpr int kDeleted = 24;
 
-Currency Cents(std::int64_t cents) { return Currency::FromTicks(cents * 100); }
-
 // An invoice not yet paid: whose it is, what it is called and its amount.
 struct OpenItem {
     std::int32_t Account;

@@ -22,11 +22,6 @@ constexpr Text3 kCompletedLater{
 // The bookkeeping's files whose new versions a rewrite stages.
 constexpr const char* kRewritten[] = {".VLM", ".TRA", ".MEM", ".PLA"};
 
-bool IsPlainFile(const std::filesystem::path& file) {
-    struct stat st{};
-    return ::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 std::filesystem::path MarkerOf(const Session& session, const std::string& name) {
     return BookkeepingFile(session, name, ".VLM").string() + ".commit";
 }

@@ -40,8 +40,6 @@ int Refuse(const DateCheck& check, bool quiet, const Text3& text) {
 
 int PartValue(std::string_view part) { return RoundToInteger(NumericValue(part)); }
 
-int DayCodeOf(int day, int month) { return (month - 1) * 31 + day; }
-
 // Months of a period that runs over the turn of the year count on past
 // December, so that a period July..June reads as 7..18.
 int MapIntoPeriod(int month, int periodStart) { return month < periodStart ? month + 12 : month; }

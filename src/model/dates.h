@@ -10,6 +10,9 @@
 
 namespace velmora {
 
+// The day code of a day of a month.
+constexpr int DayCodeOf(int day, int month) { return (month - 1) * 31 + day; }
+
 struct DateSettings {
     std::string DateOrder = "DMY";   // "DMY", "MDY" or "YMD"
     std::string DateSeparator = "."; // usually one character

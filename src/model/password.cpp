@@ -1,4 +1,5 @@
 #include "model/password.h"
+#include "model/text_helpers.h"
 
 #include <cctype>
 #include <sodium.h>
@@ -11,12 +12,6 @@ constexpr int kKeyRaise = 3;
 bool SodiumReady() {
     static const bool ready = sodium_init() >= 0; // idempotent library set-up
     return ready;
-}
-
-std::string Capitals(std::string_view typed) {
-    std::string s(typed);
-    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
 }
 
 } // namespace
@@ -38,14 +33,14 @@ bool IsAllowedPassword(std::string_view typed) {
 }
 
 std::string ScramblingKeyOf(std::string_view typed) {
-    std::string key = Capitals(typed);
+    std::string key = LocaleCapitals(typed);
     for (auto& c : key) c = static_cast<char>(c + kKeyRaise);
     return key;
 }
 
 std::optional<std::string> PasswordKeyLineFor(std::string_view typed, const PasswordHashCost& cost) {
     if (!SodiumReady()) return std::nullopt;
-    const std::string capitals = Capitals(typed);
+    const std::string capitals = LocaleCapitals(typed);
     char out[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(out, capitals.data(), capitals.size(), cost.opsLimit, cost.memLimit) != 0)
         return std::nullopt;
@@ -54,7 +49,7 @@ std::optional<std::string> PasswordKeyLineFor(std::string_view typed, const Pass
 
 bool PasswordMatches(const std::string& keyLine, std::string_view typed) {
     if (!SodiumReady() || keyLine.size() >= crypto_pwhash_STRBYTES) return false;
-    const std::string capitals = Capitals(typed);
+    const std::string capitals = LocaleCapitals(typed);
     return crypto_pwhash_str_verify(keyLine.c_str(), capitals.data(), capitals.size()) == 0;
 }
 

@@ -56,31 +56,21 @@ bool WriteRecord(const std::filesystem::path& file, std::string_view bytes) {
     return WriteFileAtomically(file, bytes).ok;
 }
 
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char ca = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] - 'A' + 'a') : a[i];
-        char cb = b[i] >= 'A' && b[i] <= 'Z' ? static_cast<char>(b[i] - 'A' + 'a') : b[i];
-        if (ca != cb) return false;
-    }
-    return true;
-}
-
 // Lines never contain a line break, so no stored value can be this.
 constexpr const char* kMissing = "\n";
 
 std::string FromLocale(const std::string& key) {
     LocaleIntl intl = ReadLocaleIntl();
-    if (SameName(key, "sDate")) return intl.sDate;
-    if (SameName(key, "sShortDate")) return intl.sShortDate;
-    if (SameName(key, "sDecimal")) return intl.sDecimal;
+    if (SameProfileName(key, "sDate")) return intl.sDate;
+    if (SameProfileName(key, "sShortDate")) return intl.sShortDate;
+    if (SameProfileName(key, "sDecimal")) return intl.sDecimal;
     return intl.sThousand;
 }
 
 bool IsLocaleKey(const std::string& section, const std::string& key) {
-    if (!SameName(section, "intl")) return false;
+    if (!SameProfileName(section, "intl")) return false;
     for (std::string_view k : {"sDate", "sShortDate", "sDecimal", "sThousand"}) {
-        if (SameName(key, k)) return true;
+        if (SameProfileName(key, k)) return true;
     }
     return false;
 }
@@ -124,7 +114,7 @@ bool WriteLastClient(const std::filesystem::path& programDir, const std::string&
 
 std::string GetIniString(const ProfileStore& store, const std::string& section,
                          const std::string& key, const std::string& fallback) {
-    if (SameName(section, "windows") && SameName(key, "spooler")) {
+    if (SameProfileName(section, "windows") && SameProfileName(key, "spooler")) {
         std::string value = store.Get(section, key, "");
         return value == "yes" || value == "Yes" ? "yes" : "no";
     }

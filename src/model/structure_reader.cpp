@@ -10,8 +10,6 @@ namespace {
 
 constexpr Text3 kLoadingStructure{"Lade Struktur...", "Loading structure...", "La structure est charg\xE9" "e..."};
 
-int DayCodeOf(int day, int month) { return (month - 1) * 31 + day; }
-
 // The period's day codes repeat its dates, and the posting index counts
 // its days from the first month's code: codes that disagree with the dates
 // would put postings on days the period does not have.

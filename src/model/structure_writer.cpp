@@ -18,7 +18,7 @@ int DayCodeOfField(const std::string& field, const DateSettings& dates) {
     int day = dates.DateOrder == "DMY" ? first : second;
     int month = dates.DateOrder == "DMY" ? second : first;
     if (day < 1 || day > 31 || month < 1 || month > 12) return 0;
-    return (month - 1) * 31 + day;
+    return DayCodeOf(day, month);
 }
 
 void WriteHead(ItemWriter& out, const Bookkeeping& bk, std::int64_t passwordLength) {

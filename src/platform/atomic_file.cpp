@@ -10,9 +10,7 @@
 namespace velmora {
 namespace {
 
-WriteOutcome Failure(const std::string& what, int err) {
-    return {false, what + ": " + std::strerror(err)};
-}
+WriteOutcome Failure(const std::filesystem::path& file, int err) { return {false, FileFailure(file, err)}; }
 
 // The new file gets the old file's permissions, or the usual ones for a
 // new file; mkstemp alone would leave it readable by its owner only.
@@ -28,6 +26,13 @@ void CopyPermissions(int fd, const std::filesystem::path& target) {
 }
 
 } // namespace
+
+std::string FileFailure(const std::filesystem::path& file, int err) { return file.string() + ": " + std::strerror(err); }
+
+bool IsPlainFile(const std::filesystem::path& file) {
+    struct stat st{};
+    return ::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
 
 WriteOutcome WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
                                  const BeforeRename& beforeRename) {

@@ -28,4 +28,11 @@ WriteOutcome WriteFileAtomically(const std::filesystem::path& target, std::strin
 WriteOutcome WriteStagedFile(const std::filesystem::path& staged, const std::filesystem::path& target,
                              std::string_view bytes);
 
+// "file: reason" for a call on a file that failed with errno err, for the
+// user's message.
+std::string FileFailure(const std::filesystem::path& file, int err);
+
+// Whether the path names a regular file itself, not a link or a folder.
+bool IsPlainFile(const std::filesystem::path& file);
+
 } // namespace velmora

@@ -17,16 +17,9 @@ namespace {
 constexpr const char* kMarkerHead = "VELMORA COMMIT 1";
 constexpr const char* kMarkerEnd = "END";
 
-std::string Failure(const std::filesystem::path& file, int err) { return file.string() + ": " + std::strerror(err); }
-
 bool Exists(const std::filesystem::path& file) {
     struct stat st{};
     return ::lstat(file.c_str(), &st) == 0;
-}
-
-bool IsPlainFile(const std::filesystem::path& file) {
-    struct stat st{};
-    return ::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 // A name in the marker's own folder: nothing that could point elsewhere.
@@ -72,11 +65,11 @@ bool PutInPlace(const StagedRename& f, const std::filesystem::path& guarded, Fil
     if (!Exists(f.Staged)) return true;
     const bool guards = Guards(f, guarded) && !lock.Holds(f.Staged);
     if (guards && !staged.Held() && staged.Acquire(f.Staged) != FileLock::Outcome::Locked) {
-        error = Failure(f.Staged, staged.LastError() != 0 ? staged.LastError() : EBUSY);
+        error = FileFailure(f.Staged, staged.LastError() != 0 ? staged.LastError() : EBUSY);
         return false;
     }
     if (sys::Rename(f.Staged.c_str(), f.Target.c_str()) != 0) {
-        error = Failure(f.Target, errno);
+        error = FileFailure(f.Target, errno);
         return false;
     }
     if (guards) lock = std::move(staged);
@@ -92,15 +85,15 @@ bool Complete(const std::filesystem::path& marker, const std::vector<StagedRenam
         if (!PutInPlace(f, guarded, lock, staged, error)) return false;
     const std::filesystem::path folder = marker.parent_path();
     if (!sys::SyncFolder(folder.c_str())) {
-        error = Failure(folder, errno);
+        error = FileFailure(folder, errno);
         return false;
     }
     if (sys::Unlink(marker.c_str()) != 0 && errno != ENOENT) {
-        error = Failure(marker, errno);
+        error = FileFailure(marker, errno);
         return false;
     }
     if (!sys::SyncFolder(folder.c_str())) {
-        error = Failure(folder, errno);
+        error = FileFailure(folder, errno);
         return false;
     }
     return true;
@@ -122,7 +115,7 @@ CommitOutcome FileCommit::Commit(FileLock& lock, std::string& error) {
     for (const StagedRename& f : files_) {
         const bool fit = IsPlainFile(f.Staged) && (!Exists(f.Target) || IsPlainFile(f.Target));
         if (!fit) {
-            error = Failure(IsPlainFile(f.Staged) ? f.Target : f.Staged, IsPlainFile(f.Staged) ? EISDIR : ENOENT);
+            error = FileFailure(IsPlainFile(f.Staged) ? f.Target : f.Staged, IsPlainFile(f.Staged) ? EISDIR : ENOENT);
             Discard();
             return CommitOutcome::NotMade;
         }
@@ -133,14 +126,14 @@ CommitOutcome FileCommit::Commit(FileLock& lock, std::string& error) {
     FileLock staged;
     for (const StagedRename& f : files_) {
         if (!Guards(f, guarded_) || staged.Acquire(f.Staged) == FileLock::Outcome::Locked) continue;
-        error = Failure(f.Staged, staged.LastError() != 0 ? staged.LastError() : EBUSY);
+        error = FileFailure(f.Staged, staged.LastError() != 0 ? staged.LastError() : EBUSY);
         Discard();
         return CommitOutcome::NotMade;
     }
     const WriteOutcome marked = WriteFileAtomically(marker_, MarkerText(files_));
     if (marked.ok && !sys::SyncFolder(marker_.parent_path().c_str())) {
         // Not known to be durable: taken back, as if never written.
-        error = Failure(marker_.parent_path(), errno);
+        error = FileFailure(marker_.parent_path(), errno);
         ::unlink(marker_.c_str());
         Discard();
         return CommitOutcome::NotMade;
@@ -163,7 +156,7 @@ Recovery RecoverFileCommit(const std::filesystem::path& marker, const std::files
     if (Exists(marker)) {
         std::vector<StagedRename> files;
         if (!ParseMarker(marker, files)) {
-            error = Failure(marker, EBADMSG);
+            error = FileFailure(marker, EBADMSG);
             return Recovery::Failed;
         }
         FileLock staged;
@@ -173,7 +166,7 @@ Recovery RecoverFileCommit(const std::filesystem::path& marker, const std::files
     for (const std::filesystem::path& file : leftovers) {
         if (!Exists(file)) continue;
         if (sys::Unlink(file.c_str()) != 0) {
-            error = Failure(file, errno);
+            error = FileFailure(file, errno);
             return Recovery::Failed;
         }
         removed = true;

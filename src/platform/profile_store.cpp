@@ -18,18 +18,6 @@ namespace {
 // their fields on it.
 constexpr std::size_t kMaxValueLength = 255;
 
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        unsigned char ca = static_cast<unsigned char>(a[i]);
-        unsigned char cb = static_cast<unsigned char>(b[i]);
-        if (ca >= 'A' && ca <= 'Z') ca = static_cast<unsigned char>(ca - 'A' + 'a');
-        if (cb >= 'A' && cb <= 'Z') cb = static_cast<unsigned char>(cb - 'A' + 'a');
-        if (ca != cb) return false;
-    }
-    return true;
-}
-
 std::string_view TrimSpaces(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
@@ -106,7 +94,7 @@ Location Find(const std::vector<std::string>& lines, std::string_view section,
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (auto name = SectionName(lines[i])) {
             if (inside) break;
-            if (SameName(*name, section)) {
+            if (SameProfileName(*name, section)) {
                 inside = true;
                 loc.sectionLine = i;
                 loc.sectionEnd = i + 1;
@@ -117,7 +105,7 @@ Location Find(const std::vector<std::string>& lines, std::string_view section,
         if (!TrimSpaces(lines[i]).empty()) loc.sectionEnd = i + 1;
         if (!loc.keyLine) {
             auto name = KeyName(lines[i]);
-            if (name && SameName(*name, key)) loc.keyLine = i;
+            if (name && SameProfileName(*name, key)) loc.keyLine = i;
         }
     }
     return loc;
@@ -128,6 +116,18 @@ bool HasLineBreak(std::string_view s) {
 }
 
 } // namespace
+
+bool SameProfileName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        unsigned char ca = static_cast<unsigned char>(a[i]);
+        unsigned char cb = static_cast<unsigned char>(b[i]);
+        if (ca >= 'A' && ca <= 'Z') ca = static_cast<unsigned char>(ca - 'A' + 'a');
+        if (cb >= 'A' && cb <= 'Z') cb = static_cast<unsigned char>(cb - 'A' + 'a');
+        if (ca != cb) return false;
+    }
+    return true;
+}
 
 ProfileStore::ProfileStore(std::filesystem::path file) : file_(std::move(file)) {}
 

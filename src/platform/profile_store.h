@@ -4,6 +4,7 @@
 // match without regard to case, as profile strings always have.
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace velmora {
 
@@ -23,5 +24,8 @@ public:
 private:
     std::filesystem::path file_;
 };
+
+// Whether two section or key names are the same without regard to case.
+bool SameProfileName(std::string_view a, std::string_view b);
 
 } // namespace velmora

@@ -11,12 +11,6 @@
 #include <unistd.h>
 
 namespace velmora {
-namespace {
-
-std::string Failure(const std::filesystem::path& file, int err) { return file.string() + ": " + std::strerror(err); }
-
-} // namespace
-
 StagedFile::~StagedFile() {
     if (!temp_.empty() && !committed_ && !handedOver_) ::unlink(temp_.c_str());
 }
@@ -28,7 +22,7 @@ bool StagedFile::Stage(bool copyTarget, std::string& error) {
         std::ifstream in(target_, std::ios::binary);
         original_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         if (in.bad()) {
-            error = Failure(target_, EIO);
+            error = FileFailure(target_, EIO);
             return false;
         }
     }
@@ -36,7 +30,7 @@ bool StagedFile::Stage(bool copyTarget, std::string& error) {
     if (fixedName_) {
         fd = sys::Open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         if (fd < 0) {
-            error = Failure(temp_, errno);
+            error = FileFailure(temp_, errno);
             temp_.clear(); // what stands there (a folder, say) is not ours to remove
             return false;
         }
@@ -44,7 +38,7 @@ bool StagedFile::Stage(bool copyTarget, std::string& error) {
         std::string tmpl = (target_.parent_path() / ("." + target_.filename().string() + ".XXXXXX")).string();
         fd = sys::MakeTemp(tmpl.data(), O_CLOEXEC);
         if (fd < 0) {
-            error = Failure(target_, errno);
+            error = FileFailure(target_, errno);
             return false;
         }
         temp_ = tmpl;
@@ -57,13 +51,13 @@ bool StagedFile::Stage(bool copyTarget, std::string& error) {
     const bool ok = !(copyTarget && existed_) || (sys::WriteAll(fd, original_.data(), original_.size()) && sys::Sync(fd) == 0);
     const int err = errno;
     ::close(fd);
-    if (!ok) error = Failure(temp_, err);
+    if (!ok) error = FileFailure(temp_, err);
     return ok;
 }
 
 bool StagedFile::Commit(std::string& error) {
     if (sys::Rename(temp_.c_str(), target_.c_str()) != 0) {
-        error = Failure(target_, errno);
+        error = FileFailure(target_, errno);
         return false;
     }
     committed_ = true;

@@ -15,22 +15,19 @@ bool ReturnsToCaller(const std::string& caller) {
     return caller == "Kontoblatt" || caller == "BuchSuchForm" || caller == "Journal" || caller == "UstVorShoForm";
 }
 
-// A discount sub-posting may carry a tax sub-posting of its own.
-bool IsDiscountType(int standardType) { return standardType >= 4 && standardType <= 7; }
-
 } // namespace
 
-PostingFormStep PostingFormController::Verbuchen() {
+PostingFormStep PostingFormController::Post() {
     if (CheckPostingCapacity(session_, bk_, 0) != 0) return {};
     PostingEntry entry = EntryFromFields();
-    if (splitMode_) splitDate_ = fields_.Datum;
+    if (splitMode_) splitDate_ = fields_.Date;
     const PostingCheck check = ValidatePosting(session_, bk_, entry, 0, 0);
     if (check.ErrorField != 0) return FocusAfterRefusal(check.ErrorField, check.AccountMissing);
 
     if (!splitMode_) {
-        buttons_.StartSaBu = bk_.InterimAccount > 0;
+        buttons_.StartSplit = bk_.InterimAccount > 0;
         splitLabels_ = false;
-        fields_.Label11.clear();
+        fields_.SplitTotal.clear();
     }
     const StoreOutcome stored = editMode_ ? ChangePosting(session_, bk_, views_, currentNumber_, entry)
                                           : StorePosting(session_, bk_, views_, entry);
@@ -50,19 +47,19 @@ PostingFormStep PostingFormController::Verbuchen() {
     editFromList_ = false;
     AddToList(stored.CurrentNumber, editMode_);
     // The next posting starts on the same day.
-    carriedDate_ = fields_.Datum;
+    carriedDate_ = fields_.Date;
     ClearForNextPosting();
     if (!editMode_ && !copyMode_) GenerateAndStoreLinked();
     LeaveEdit();
     // A copy is one posting: what follows is new again.
     copyMode_ = false;
-    PostingFormStep step{PostingField::Datum};
+    PostingFormStep step{PostingField::Date};
     if (splitMode_) {
-        fields_.Datum = splitDate_;
-        fields_.Kto = AccountNumberAt(bk_, bk_.InterimAccount);
-        ShowAccount(PostingField::Kto);
-        fields_.Label11 = FormatAmount(SplitTotal(), session_.Numbers);
-        step.Focus = PostingField::Betrag;
+        fields_.Date = splitDate_;
+        fields_.Account = AccountNumberAt(bk_, bk_.InterimAccount);
+        ShowAccount(PostingField::Account);
+        fields_.SplitTotal = FormatAmount(SplitTotal(), session_.Numbers);
+        step.Focus = PostingField::Amount;
     }
     return step;
 }
@@ -71,9 +68,9 @@ PostingFormStep PostingFormController::Verbuchen() {
 // stored right after its main posting.
 PostingFormStep PostingFormController::GenerateAndStoreLinked() {
     const int definition = FindLinkedDefinition(bk_, main_);
-    if (definition == 0) return {PostingField::Datum};
+    if (definition == 0) return {PostingField::Date};
     const SubPosting sub = GenerateSubPosting(session_, bk_, definition, main_);
-    if (sub.ErrorField != 0) return {PostingField::Datum};
+    if (sub.ErrorField != 0) return {PostingField::Date};
     ShowEntry(sub.Entry);
     subPostingPending_ = true;
     return StorePendingSubPosting(bk_.Standards[static_cast<std::size_t>(definition)].StandardType);
@@ -97,7 +94,7 @@ PostingFormStep PostingFormController::StorePendingSubPosting(int definitionType
         AddToList(stored.CurrentNumber, change);
     }
     ClearForNextPosting();
-    PostingFormStep step{PostingField::Datum};
+    PostingFormStep step{PostingField::Date};
     if (editOneAndReturn_ && ReturnsToCaller(caller_)) {
         editOneAndReturn_ = false;
         LeaveEdit();
@@ -119,11 +116,11 @@ PostingListRow PostingFormController::RowOf(std::int32_t number) const {
     if (!stored.ok) return row;
     const TransactionRecord& t = stored.CurrentTransaction;
     const MonthDay date = DecodeDayCode(t.DayCode);
-    row.Datum = FormatShortDate(date.Day, date.Month, session_.Dates);
-    row.Betrag = FormatAmount(t.Amount, session_.Numbers);
-    row.Kto = AccountNumberAt(bk_, t.Account);
-    row.Gkto = AccountNumberAt(bk_, t.CounterAccount);
-    row.Buchungstext = stored.PostingText;
+    row.Date = FormatShortDate(date.Day, date.Month, session_.Dates);
+    row.Amount = FormatAmount(t.Amount, session_.Numbers);
+    row.Account = AccountNumberAt(bk_, t.Account);
+    row.CounterAccount = AccountNumberAt(bk_, t.CounterAccount);
+    row.Text = stored.PostingText;
     row.FlagA = stored.CurrentFlagA;
     return row;
 }
@@ -144,20 +141,20 @@ void PostingFormController::SelectRow(int row) {
     if (row < 1 || row > static_cast<int>(rows_.size())) return;
     listRow_ = row;
     const bool posting = rows_[static_cast<std::size_t>(row - 1)].HasDate();
-    buttons_.StandardButton = buttons_.Memo = !posting;
+    buttons_.StandardPostings = buttons_.Memo = !posting;
     // Books kept by strict rules are never changed after the fact.
     const bool changeable = posting && bk_.StrictMode == 0;
-    buttons_.Aendern = buttons_.Loeschen = changeable;
-    buttons_.Kopieren = posting;
+    buttons_.Edit = buttons_.Delete = changeable;
+    buttons_.Copy = posting;
 }
 
 void PostingFormController::NewPostingButtons() {
-    buttons_.StartSaBu = false;
-    buttons_.Aendern = buttons_.Kopieren = buttons_.Loeschen = false;
-    buttons_.StandardButton = buttons_.Memo = true;
+    buttons_.StartSplit = false;
+    buttons_.Edit = buttons_.Copy = buttons_.Delete = false;
+    buttons_.StandardPostings = buttons_.Memo = true;
 }
 
-PostingFormStep PostingFormController::Aendern() {
+PostingFormStep PostingFormController::Edit() {
     if (listRow_ < 1 || !rows_[static_cast<std::size_t>(listRow_ - 1)].HasDate() || bk_.StrictMode != 0) return {};
     editMode_ = true;
     editFromList_ = true;
@@ -166,26 +163,26 @@ PostingFormStep PostingFormController::Aendern() {
         LeaveEdit();
         return {};
     }
-    FindMainPosting(bk_, fields_.Buchungstext, main_);
+    FindMainPosting(bk_, fields_.Text, main_);
     NewPostingButtons();
-    return {PostingField::Datum};
+    return {PostingField::Date};
 }
 
-PostingFormStep PostingFormController::Kopieren() {
+PostingFormStep PostingFormController::Copy() {
     if (listRow_ < 1 || !rows_[static_cast<std::size_t>(listRow_ - 1)].HasDate()) return {};
     const PostingListRow& row = rows_[static_cast<std::size_t>(listRow_ - 1)];
-    if (IsSubPostingText(row.Buchungstext)) {
+    if (IsSubPostingText(row.Text)) {
         ShowError(session_.prompter, session_.Language, kCopyNotMainPosting);
-        buttons_.Kopieren = false;
+        buttons_.Copy = false;
         return {};
     }
     LeaveEdit();
     if (!LoadPosting(row.Number)) return {};
     NewPostingButtons();
-    return {PostingField::Datum};
+    return {PostingField::Date};
 }
 
-PostingFormStep PostingFormController::Loeschen() {
+PostingFormStep PostingFormController::Delete() {
     if (listRow_ < 1 || bk_.StrictMode != 0) return {};
     PostingListRow& row = rows_[static_cast<std::size_t>(listRow_ - 1)];
     if (row.Number == 0) return {};
@@ -200,24 +197,24 @@ PostingFormStep PostingFormController::Loeschen() {
     if (deleted.ErrorField == 0) row = PostingListRow{{}, {}, {}, {}, {}, {}, row.Number};
     LeaveEdit();
     ClearForNextPosting();
-    buttons_.Aendern = buttons_.Kopieren = buttons_.Loeschen = false;
-    return {PostingField::Datum};
+    buttons_.Edit = buttons_.Copy = buttons_.Delete = false;
+    return {PostingField::Date};
 }
 
-PostingFormStep PostingFormController::StartSaBu() {
+PostingFormStep PostingFormController::StartSplit() {
     if (bk_.InterimAccount <= 0) return {};
     splitMode_ = true;
     split_.clear();
-    fields_.Kto = AccountNumberAt(bk_, bk_.InterimAccount);
-    ShowAccount(PostingField::Kto);
-    fields_.Betrag.clear();
-    fields_.Gkto.clear();
-    ShowAccount(PostingField::Gkto);
-    buttons_.EndSaBu = true;
-    buttons_.StartSaBu = false;
+    fields_.Account = AccountNumberAt(bk_, bk_.InterimAccount);
+    ShowAccount(PostingField::Account);
+    fields_.Amount.clear();
+    fields_.CounterAccount.clear();
+    ShowAccount(PostingField::CounterAccount);
+    buttons_.EndSplit = true;
+    buttons_.StartSplit = false;
     splitLabels_ = true;
-    fields_.Label11 = FormatAmount(Currency(), session_.Numbers);
-    return {PostingField::Datum};
+    fields_.SplitTotal = FormatAmount(Currency(), session_.Numbers);
+    return {PostingField::Date};
 }
 
 // Each posting of the split: its amount as it reaches the interim account.
@@ -239,18 +236,18 @@ void PostingFormController::RecordSplitPart(std::int32_t number) {
     split_.push_back({number, amount});
 }
 
-PostingFormStep PostingFormController::EndSaBu() {
+PostingFormStep PostingFormController::EndSplit() {
     if (!splitMode_) return {};
-    fields_.Datum = splitDate_;
-    fields_.Kto.clear();
-    ShowAccount(PostingField::Kto);
-    fields_.Gkto = AccountNumberAt(bk_, bk_.InterimAccount);
-    ShowAccount(PostingField::Gkto);
-    fields_.Betrag = EditableAmount(SplitTotal());
+    fields_.Date = splitDate_;
+    fields_.Account.clear();
+    ShowAccount(PostingField::Account);
+    fields_.CounterAccount = AccountNumberAt(bk_, bk_.InterimAccount);
+    ShowAccount(PostingField::CounterAccount);
+    fields_.Amount = EditableAmount(SplitTotal());
     splitMode_ = false;
-    buttons_.EndSaBu = false;
-    buttons_.StartSaBu = true;
-    return {PostingField::Kto};
+    buttons_.EndSplit = false;
+    buttons_.StartSplit = true;
+    return {PostingField::Account};
 }
 
 PostingFormStep PostingFormController::HotKey(char letter) {
@@ -264,21 +261,21 @@ PostingFormStep PostingFormController::HotKey(char letter) {
 
     if (def.StandardPosting[2].find('%') == std::string::npos) {
         // A standard posting fills only the fields it defines.
-        std::string* const targets[] = {&fields_.Datum, &fields_.Betrag, &fields_.Kto, &fields_.Gkto,
-                                        &fields_.Buchungstext};
+        std::string* const targets[] = {&fields_.Date, &fields_.Amount, &fields_.Account, &fields_.CounterAccount,
+                                        &fields_.Text};
         for (std::size_t c = 0; c < 5; ++c)
             if (!def.StandardPosting[c + 1].empty()) *targets[c] = def.StandardPosting[c + 1];
-        ShowAccount(PostingField::Kto);
-        ShowAccount(PostingField::Gkto);
+        ShowAccount(PostingField::Account);
+        ShowAccount(PostingField::CounterAccount);
         if (editMode_) {
             // Called into an edit, the standard posting is a new posting.
             LeaveEdit();
             currentFlagA_.clear();
             currentFlagB_.clear();
             currentNumber_ = bk_.TransactionCount + 1;
-            fields_.Nummer = std::to_string(currentNumber_);
+            fields_.Number = std::to_string(currentNumber_);
         }
-        return {PostingField::Betrag};
+        return {PostingField::Amount};
     }
     const SubPosting sub = GenerateSubPosting(session_, bk_, definition, main_);
     if (sub.ErrorField != 0) return {};
@@ -287,10 +284,10 @@ PostingFormStep PostingFormController::HotKey(char letter) {
     return StorePendingSubPosting(def.StandardType);
 }
 
-PostingFormStep PostingFormController::Abbrechen() {
-    buttons_.Kontenliste = true;
-    buttons_.StartSaBu = bk_.InterimAccount > 0;
-    buttons_.EndSaBu = false;
+PostingFormStep PostingFormController::Cancel() {
+    buttons_.AccountList = true;
+    buttons_.StartSplit = bk_.InterimAccount > 0;
+    buttons_.EndSplit = false;
     splitMode_ = false;
     LeaveEdit();
     copyMode_ = false;

@@ -103,8 +103,8 @@ PostingFormStep PostingFormController::Open(const PostingFormRequest& request) {
     returnFocus_ = false;
     subPostingPending_ = false;
     currentNumber_ = request.CurrentNumber;
-    buttons_.StartSaBu = bk_.InterimAccount > 0;
-    buttons_.EndSaBu = false;
+    buttons_.StartSplit = bk_.InterimAccount > 0;
+    buttons_.EndSplit = false;
     overtype_ = bk_.OvertypeMode != 0;
     return Activate();
 }
@@ -112,26 +112,26 @@ PostingFormStep PostingFormController::Open(const PostingFormRequest& request) {
 PostingFormStep PostingFormController::Activate() {
     if (returnFocus_) {
         returnFocus_ = false;
-        PostingField f = lastField_ == PostingField::None ? PostingField::Datum : lastField_;
-        if (f == PostingField::Buchungstext && !TextEnabled()) f = PostingField::Datum;
+        PostingField f = lastField_ == PostingField::None ? PostingField::Date : lastField_;
+        if (f == PostingField::Text && !TextEnabled()) f = PostingField::Date;
         return {f};
     }
-    fields_.Label8.clear();
-    fields_.Label9.clear();
-    fields_.SaldoK1.clear();
-    fields_.SaldoK2.clear();
+    fields_.AccountName.clear();
+    fields_.CounterAccountName.clear();
+    fields_.AccountBalance.clear();
+    fields_.CounterAccountBalance.clear();
     listVisible_ = !(editMode_ && !editFromList_);
-    buttons_.Kontenliste = false;
+    buttons_.AccountList = false;
     splitLabels_ = false;
     main_ = {};
     if (editMode_ || copyMode_) {
-        buttons_.StartSaBu = false;
+        buttons_.StartSplit = false;
         if (!LoadPosting(currentNumber_)) {
             LeaveEdit();
             copyMode_ = false;
             editOneAndReturn_ = false;
             listVisible_ = true;
-        } else if (copyMode_ && IsSubPostingText(fields_.Buchungstext)) {
+        } else if (copyMode_ && IsSubPostingText(fields_.Text)) {
             ShowError(session_.prompter, session_.Language, kCopyNotMainPosting);
             copyMode_ = false;
             ClearForNextPosting();
@@ -142,14 +142,14 @@ PostingFormStep PostingFormController::Activate() {
         currentFlagA_.clear();
         currentFlagB_.clear();
     } else {
-        FindMainPosting(bk_, fields_.Buchungstext, main_);
+        FindMainPosting(bk_, fields_.Text, main_);
     }
-    fields_.Nummer = std::to_string(currentNumber_);
+    fields_.Number = std::to_string(currentNumber_);
     SelectRow(listRow_);
     // The list's commands wait until the posting handed over is done.
-    if (editMode_ || copyMode_) buttons_.Aendern = buttons_.Kopieren = buttons_.Loeschen = false;
-    buttons_.StandardButton = buttons_.Memo = true;
-    return {PostingField::Datum};
+    if (editMode_ || copyMode_) buttons_.Edit = buttons_.Copy = buttons_.Delete = false;
+    buttons_.StandardPostings = buttons_.Memo = true;
+    return {PostingField::Date};
 }
 
 // The stored record, not the list's text, so that an edit starts from
@@ -166,13 +166,13 @@ bool PostingFormController::LoadPosting(std::int32_t number) {
         return false;
     }
     const MonthDay date = DecodeDayCode(stored.CurrentTransaction.DayCode);
-    fields_.Datum = FormatShortDate(date.Day, date.Month, session_.Dates);
-    fields_.Betrag = EditableAmount(stored.CurrentTransaction.Amount);
-    fields_.Kto = AccountNumberAt(bk_, stored.CurrentTransaction.Account);
-    fields_.Gkto = AccountNumberAt(bk_, stored.CurrentTransaction.CounterAccount);
-    fields_.Buchungstext = stored.PostingText;
-    ShowAccount(PostingField::Kto);
-    ShowAccount(PostingField::Gkto);
+    fields_.Date = FormatShortDate(date.Day, date.Month, session_.Dates);
+    fields_.Amount = EditableAmount(stored.CurrentTransaction.Amount);
+    fields_.Account = AccountNumberAt(bk_, stored.CurrentTransaction.Account);
+    fields_.CounterAccount = AccountNumberAt(bk_, stored.CurrentTransaction.CounterAccount);
+    fields_.Text = stored.PostingText;
+    ShowAccount(PostingField::Account);
+    ShowAccount(PostingField::CounterAccount);
     main_ = {entry, number};
     if (editMode_) {
         currentNumber_ = number;
@@ -184,38 +184,38 @@ bool PostingFormController::LoadPosting(std::int32_t number) {
         currentFlagB_.clear();
     }
     editedFlagB_ = editMode_ ? currentFlagB_ : "";
-    fields_.Nummer = std::to_string(currentNumber_);
+    fields_.Number = std::to_string(currentNumber_);
     return true;
 }
 
 PostingEntry PostingFormController::EntryFromFields() const {
     PostingEntry e;
-    e.PostingDateText = fields_.Datum;
-    e.PostingAmountText = fields_.Betrag;
-    e.PostingAccountText = fields_.Kto;
-    e.PostingCounterText = fields_.Gkto;
-    e.PostingText = fields_.Buchungstext;
+    e.PostingDateText = fields_.Date;
+    e.PostingAmountText = fields_.Amount;
+    e.PostingAccountText = fields_.Account;
+    e.PostingCounterText = fields_.CounterAccount;
+    e.PostingText = fields_.Text;
     e.CurrentFlagA = currentFlagA_;
     e.CurrentFlagB = currentFlagB_;
     return e;
 }
 
 void PostingFormController::ShowEntry(const PostingEntry& e) {
-    fields_.Datum = e.PostingDateText;
-    fields_.Betrag = e.PostingAmountText;
-    fields_.Kto = e.PostingAccountText;
-    fields_.Gkto = e.PostingCounterText;
-    fields_.Buchungstext = e.PostingText;
+    fields_.Date = e.PostingDateText;
+    fields_.Amount = e.PostingAmountText;
+    fields_.Account = e.PostingAccountText;
+    fields_.CounterAccount = e.PostingCounterText;
+    fields_.Text = e.PostingText;
     currentFlagB_ = e.CurrentFlagB;
-    ShowAccount(PostingField::Kto);
-    ShowAccount(PostingField::Gkto);
+    ShowAccount(PostingField::Account);
+    ShowAccount(PostingField::CounterAccount);
 }
 
 void PostingFormController::ShowAccount(PostingField field) {
-    const bool counter = field == PostingField::Gkto;
-    const int position = AccountPositionOf(bk_, counter ? fields_.Gkto : fields_.Kto);
-    std::string& name = counter ? fields_.Label9 : fields_.Label8;
-    std::string& balance = counter ? fields_.SaldoK2 : fields_.SaldoK1;
+    const bool counter = field == PostingField::CounterAccount;
+    const int position = AccountPositionOf(bk_, counter ? fields_.CounterAccount : fields_.Account);
+    std::string& name = counter ? fields_.CounterAccountName : fields_.AccountName;
+    std::string& balance = counter ? fields_.CounterAccountBalance : fields_.AccountBalance;
     if (position == 0) {
         name.clear();
         balance.clear();
@@ -227,8 +227,8 @@ void PostingFormController::ShowAccount(PostingField field) {
 }
 
 PostingFormStep PostingFormController::DateFocused() {
-    buttons_.StandardButton = buttons_.Memo = true;
-    buttons_.Kontenliste = false;
+    buttons_.StandardPostings = buttons_.Memo = true;
+    buttons_.AccountList = false;
     // A sub-posting handed over by another window is stored as soon as
     // the form has control again; a hot key stores its own at once.
     if (subPostingPending_) return StorePendingSubPosting(0);
@@ -236,34 +236,34 @@ PostingFormStep PostingFormController::DateFocused() {
 }
 
 void PostingFormController::FillEmptyDate() {
-    if (fields_.Datum.find_first_not_of(' ') != std::string::npos) return;
+    if (fields_.Date.find_first_not_of(' ') != std::string::npos) return;
     const MonthDay today = today_();
-    fields_.Datum = FormatShortDate(today.Day, today.Month, session_.Dates);
+    fields_.Date = FormatShortDate(today.Day, today.Month, session_.Dates);
 }
 
 void PostingFormController::AccountFocused(PostingField field) {
-    accountListTarget_ = field == PostingField::Gkto ? "GKto" : "Kto";
-    buttons_.Kontenliste = true;
+    accountListTarget_ = field == PostingField::CounterAccount ? "GKto" : "Kto";
+    buttons_.AccountList = true;
 }
 
-void PostingFormController::OtherFieldFocused() { buttons_.Kontenliste = false; }
+void PostingFormController::OtherFieldFocused() { buttons_.AccountList = false; }
 
 void PostingFormController::AccountEntered(PostingField field) { ShowAccount(field); }
 
 void PostingFormController::ClearForNextPosting() {
     currentFlagA_.clear();
     currentFlagB_.clear();
-    fields_.Betrag.clear();
-    fields_.Kto.clear();
-    fields_.Gkto.clear();
-    fields_.Buchungstext.clear();
-    fields_.Datum = carriedDate_;
-    fields_.Label8.clear();
-    fields_.Label9.clear();
-    fields_.SaldoK1.clear();
-    fields_.SaldoK2.clear();
+    fields_.Amount.clear();
+    fields_.Account.clear();
+    fields_.CounterAccount.clear();
+    fields_.Text.clear();
+    fields_.Date = carriedDate_;
+    fields_.AccountName.clear();
+    fields_.CounterAccountName.clear();
+    fields_.AccountBalance.clear();
+    fields_.CounterAccountBalance.clear();
     currentNumber_ = bk_.TransactionCount + 1;
-    fields_.Nummer = std::to_string(currentNumber_);
+    fields_.Number = std::to_string(currentNumber_);
 }
 
 void PostingFormController::LeaveEdit() {
@@ -277,9 +277,9 @@ void PostingFormController::EndAction() { session_.Transactions.Sync(); }
 PostingFormStep PostingFormController::FocusAfterRefusal(int errorField, int accountMissing) {
     PostingFormStep step;
     step.Focus = static_cast<PostingField>(errorField);
-    if (step.Focus == PostingField::Buchungstext && !TextEnabled()) step.Focus = PostingField::Datum;
-    const bool account = errorField == static_cast<int>(PostingField::Kto);
-    if (accountMissing != 0 && (account || errorField == static_cast<int>(PostingField::Gkto))) {
+    if (step.Focus == PostingField::Text && !TextEnabled()) step.Focus = PostingField::Date;
+    const bool account = errorField == static_cast<int>(PostingField::Account);
+    if (accountMissing != 0 && (account || errorField == static_cast<int>(PostingField::CounterAccount))) {
         const Message ask{session_.Text(account ? kOpenAccount : kOpenCounterAccount), session_.Text(kQuestionTitle),
                           MessageIcon::Question, MessageButtons::OkCancel};
         if (session_.prompter.Show(ask) == MessageAnswer::Ok) {

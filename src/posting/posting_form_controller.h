@@ -21,7 +21,7 @@ namespace velmora {
 
 // The fields in the order of the Enter chain; the numbers are those of
 // ErrorField and LastField.
-enum class PostingField { None = 0, Datum = 1, Betrag = 2, Kto = 3, Gkto = 4, Buchungstext = 5 };
+enum class PostingField { None = 0, Date = 1, Amount = 2, Account = 3, CounterAccount = 4, Text = 5 };
 
 // Today's day and month; the tests set their own.
 using TodaySource = std::function<MonthDay()>;
@@ -29,25 +29,28 @@ MonthDay SystemToday();
 
 // What the entry fields and the labels beside them show.
 struct PostingFormFields {
-    std::string Datum, Betrag, Kto, Gkto, Buchungstext; // typed by the user
-    std::string Nummer;                                  // the posting's number, read only
-    std::string Label8, Label9;                          // names of account and counter-account
-    std::string SaldoK1, SaldoK2;                        // their balances, "##,###,##0.00"
-    std::string Label11;                                 // the running total of a split posting
+    std::string Date, Amount, Account, CounterAccount, Text; // typed by the user
+    std::string Number;                                      // the posting's number, read only
+    std::string AccountName, CounterAccountName;
+    std::string AccountBalance, CounterAccountBalance;       // "##,###,##0.00"
+    std::string SplitTotal;                                  // the running total of a split posting
 };
 
-// One row of the list Grid1. A deleted posting keeps only its number; a
-// row that never held a posting has none.
+// One row of the list of postings entered or changed while the form is
+// open. A deleted posting keeps only its number; a row that never held a
+// posting has none.
 struct PostingListRow {
-    std::string Datum, Betrag, Kto, Gkto, Buchungstext, FlagA;
+    std::string Date, Amount, Account, CounterAccount, Text, FlagA;
     std::int32_t Number = 0;
-    bool HasDate() const { return !Datum.empty(); }
+    bool HasDate() const { return !Date.empty(); }
 };
 
+// Which buttons may be pressed: StandardPostings opens the list of
+// standard postings, AccountList the chart for the account field in focus.
 struct PostingFormButtons {
-    bool Aendern = false, Kopieren = false, Loeschen = false;
-    bool StartSaBu = true, EndSaBu = false;
-    bool StandardButton = true, Memo = true, Kontenliste = false;
+    bool Edit = false, Copy = false, Delete = false;
+    bool StartSplit = true, EndSplit = false;
+    bool StandardPostings = true, Memo = true, AccountList = false;
 };
 
 enum class PostingFormCaption { NewPosting, Edit, Copy };
@@ -111,22 +114,25 @@ public:
 
     // Field events.
     PostingFormStep DateFocused();
-    void FillEmptyDate();                  // Datum left, or Buchungstext reached
+    void FillEmptyDate();                  // the date left, or the text reached
     void AccountFocused(PostingField field);
-    void OtherFieldFocused();              // Betrag or Buchungstext
-    void AccountEntered(PostingField field); // Kto or Gkto left, or Enter in it
+    void OtherFieldFocused();              // the amount or the text
+    void AccountEntered(PostingField field); // an account field left, or Enter in it
     void FieldLeft(PostingField field) { lastField_ = field; }
     void ToggleOvertype() { overtype_ = !overtype_; }
 
-    // Buttons and keys.
-    PostingFormStep Verbuchen();
-    PostingFormStep Abbrechen();
+    // Buttons and keys. Post stores the posting in the fields (or the
+    // changed one); Cancel hides the form; Edit, Copy and Delete act on the
+    // selected list row; StartSplit and EndSplit open and close a split
+    // posting over the interim account.
+    PostingFormStep Post();
+    PostingFormStep Cancel();
     void SelectRow(int row);
-    PostingFormStep Aendern();
-    PostingFormStep Kopieren();
-    PostingFormStep Loeschen();
-    PostingFormStep StartSaBu();
-    PostingFormStep EndSaBu();
+    PostingFormStep Edit();
+    PostingFormStep Copy();
+    PostingFormStep Delete();
+    PostingFormStep StartSplit();
+    PostingFormStep EndSplit();
     // Ctrl and a letter "A" to "Z": the standard posting or automatic
     // definition with that hot key.
     PostingFormStep HotKey(char letter);
@@ -179,7 +185,7 @@ private:
     MainPosting main_;
     bool subPostingPending_ = false;
     bool returnFocus_ = false;
-    PostingField lastField_ = PostingField::Datum;
+    PostingField lastField_ = PostingField::Date;
     std::string accountListTarget_;
 };
 

@@ -1,4 +1,5 @@
 #include "posting/posting_rules.h"
+#include "model/text_helpers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -66,8 +67,6 @@ void Exchange(std::string& amountText, std::string& accountText, std::string& co
     const Currency amount = AmountFromText(amountText);
     amountText = PlainAmountText(amount == Currency::Min() ? Currency::Max() : -amount);
 }
-
-bool IsBlank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
 
 // Steps 6 and 7 of the validation: range, then existence and level.
 int CheckPostingAccount(Session& session, const Bookkeeping& bk, const std::string& text, int quiet,

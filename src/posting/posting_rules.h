@@ -16,7 +16,7 @@ namespace velmora {
 // carries no exclamation mark.
 inline constexpr Text3 kPostingErrorTitle{"Fehler", "Error", "Erreur"};
 
-// E1: what an amount beyond the limits is told, here and for a sub-posting.
+// What an amount beyond the limits is told, here and for a sub-posting.
 inline constexpr Text3 kIllegalAmount{"Unzul\xE4ssiger Betrag!", "Illegal amount!", "Montant ill\xE9gal!"};
 
 // The largest amount a single posting may move.

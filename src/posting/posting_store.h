@@ -52,14 +52,15 @@ StoreOutcome StorePosting(Session& session, Bookkeeping& bk, StaleViews& views, 
 // two index entries in place, and the balances (the old amount leaves the
 // old accounts, the new one reaches the new accounts). The flags are
 // written as the entry holds them: the caller passes those it read when
-// the edit began. Refused in strict mode and for a deleted posting (E8).
+// the edit began. Refused, with its message, in strict mode and for a
+// posting that is already deleted.
 StoreOutcome ChangePosting(Session& session, Bookkeeping& bk, StaleViews& views, std::int32_t number,
                            const PostingEntry& entry);
 
-// Deletes the posting `number` after asking (E9), unless the caller has
-// already been told yes. The record stays as a blank one with day code 0
-// and is never indexed again. Refused in strict mode and for a deleted
-// posting (E8).
+// Deletes the posting `number` after asking the user whether it really
+// is to go, unless the caller has already been told yes. The record stays
+// as a blank one with day code 0 and is never indexed again. Refused, with
+// its message, in strict mode and for a posting that is already deleted.
 StoreOutcome DeletePosting(Session& session, Bookkeeping& bk, StaleViews& views, std::int32_t number,
                            bool askFirst = true);
 

@@ -19,13 +19,13 @@ enum class StaleView { AccountSheet, YearOverview, MonthOverview, BalanceSheet, 
 
 // The marks, with the values the views test.
 struct ViewMarks {
-    int SheetNeedsRecalc = 0;      // 1: the account sheet no longer matches the postings
-    int YearOverviewStale = 0;     // -1: build the year overview again
-    int MonthOverviewStale = 0;    // -1: build the month overview again
+    int SheetNeedsRecalc = 0;          // 1: the account sheet no longer matches the postings
+    int YearOverviewStale = 0;         // -1: build the year overview again
+    int MonthOverviewStale = 0;        // -1: build the month overview again
     int BilanzNeedsRebuild = 0;    // 1: balance sheet, totals and balances
     int MonEinAusNeedsRebuild = 0; // 1: monthly income and expenses
-    int JournalRowChanged = 0;     // 1: read the journal's current row again
-    int SearchNeedsRefresh = 0;    // 1: rebuild the selected row of the posting search
+    int JournalRowChanged = 0;         // 1: read the journal's current row again
+    int SearchNeedsRefresh = 0;        // 1: rebuild the selected row of the posting search
 };
 
 // Where the posting was entered from; the windows set it when they open

@@ -44,10 +44,6 @@ bool IsAutomaticDefinition(const Bookkeeping& bk, int definition) {
            Contains(bk.Standards[static_cast<std::size_t>(definition)].StandardPosting[2], "%");
 }
 
-// Discount definitions book the main posting's counter-account against
-// their own account; tax definitions their own account against it.
-bool IsDiscountType(int standardType) { return standardType >= 4 && standardType <= 7; }
-
 SubPosting Refuse(Session& session, const Text3& text, const Text3& title, int errorField) {
     session.prompter.Show({session.Text(text), session.Text(title), MessageIcon::Exclamation, MessageButtons::Ok});
     SubPosting r;

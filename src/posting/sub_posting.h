@@ -19,6 +19,11 @@
 
 namespace velmora {
 
+// Standard types 4 to 7 are cash-discount definitions, the others tax
+// definitions. A discount books the main posting's counter-account against
+// its own account, a tax its own account against it.
+inline bool IsDiscountType(int standardType) { return standardType >= 4 && standardType <= 7; }
+
 // The first automatic definition (in table order) linked to the
 // counter-account of the posting just stored; 0 when none is.
 int FindLinkedDefinition(const Bookkeeping& bk, const MainPosting& stored);
@@ -30,8 +35,10 @@ struct SubPosting {
 
 // The sub-posting of automatic definition `definition` for the main
 // posting, which is found by its number (an index position may have gone
-// stale with a sort). Refused with E10 when there is no main posting or
-// when the posting stored last is itself a tax sub-posting.
+// stale with a sort). Refused with "the last posting was not a main
+// posting" when there is no main posting or when the posting stored last
+// is itself a tax sub-posting; refused as an illegal amount when the
+// amount does not fit.
 SubPosting GenerateSubPosting(Session& session, const Bookkeeping& bk, int definition, const MainPosting& main);
 
 // The main posting named by the reference at the end of a sub-posting's

@@ -1,8 +1,8 @@
 #include "shell/bookkeeping_list.h"
 #include "model/settings_files.h"
+#include "model/text_helpers.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace velmora {
 namespace {
@@ -13,15 +13,10 @@ constexpr Text3 kCompleted{"Eine unterbrochene \xC4nderung dieser Buchhaltung wu
                            "An interrupted change of this bookkeeping has now been completed.",
                            "Une modification interrompue de cette comptabilit\xE9 a \xE9t\xE9 achev\xE9" "e."};
 
-std::string Upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return s;
-}
-
 // A base name of one to eight characters without path characters: anything
 // else cannot have been made by the program and is not offered.
 bool IsBookkeepingFile(const std::string& file) {
-    if (file.size() < 5 || file.size() > 12 || Upper(file.substr(file.size() - 4)) != ".VLM") return false;
+    if (file.size() < 5 || file.size() > 12 || LocaleCapitals(file.substr(file.size() - 4)) != ".VLM") return false;
     const std::string base = file.substr(0, file.size() - 4);
     return base.find_first_of("\"/\\[]|<>+=;,. :") == std::string::npos;
 }
@@ -36,7 +31,7 @@ std::vector<std::string> ListBookkeepings(const std::filesystem::path& programDi
         if (entry.is_regular_file(ec) && IsBookkeepingFile(name)) files.push_back(std::move(name));
     }
     std::sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) {
-        const std::string ua = Upper(a), ub = Upper(b);
+        const std::string ua = LocaleCapitals(a), ub = LocaleCapitals(b);
         return ua != ub ? ua < ub : a < b;
     });
     return files;

@@ -1,7 +1,7 @@
 #include "shell/client_file.h"
 #include "model/structure_file.h"
+#include "model/text_helpers.h"
 #include "platform/atomic_file.h"
-#include "shell/main_menu_state.h"
 
 #include <fstream>
 #include <iterator>
@@ -30,10 +30,6 @@ void PutField(ClientRecordBytes& b, std::size_t offset, std::size_t size, const 
     for (std::size_t i = 0; i < size; ++i) b[offset + i] = static_cast<unsigned char>(field[i]);
 }
 
-std::string Capitals(std::string s) {
-    for (char& c : s) c = UpperCase1252(c);
-    return s;
-}
 
 std::string ReadFileBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -43,7 +39,7 @@ std::string ReadFileBytes(const std::filesystem::path& file) {
 // The slot of the list holding the name, or -1.
 int SlotOf(const ClientRecord& r, const std::string& capitalName) {
     for (std::size_t s = 0; s < kClientBookCount; ++s)
-        if (Capitals(ClientFieldText(r.BookNames[s])) == capitalName) return static_cast<int>(s);
+        if (Capitals1252(ClientFieldText(r.BookNames[s])) == capitalName) return static_cast<int>(s);
     return -1;
 }
 
@@ -139,8 +135,8 @@ int AssignToClient(Session& session, const std::string& oldName, const std::stri
     std::vector<ClientRecord> records = ReadClientRecords(session);
     if (records.empty()) return 0;
     session.status.ShowMessage(session.Text(kAssigning));
-    const std::string oldCapitals = Capitals(oldName);
-    const std::string newCapitals = Capitals(newName);
+    const std::string oldCapitals = Capitals1252(oldName);
+    const std::string newCapitals = Capitals1252(newName);
     int result = 0;
     for (std::size_t i = 0; i < records.size(); ++i) {
         ClientRecord& r = records[i];

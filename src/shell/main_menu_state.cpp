@@ -1,6 +1,7 @@
 #include "shell/main_menu_state.h"
 
 #include "model/number_format.h"
+#include "model/text_helpers.h"
 #include "shell/menu_texts.h"
 
 #include <initializer_list>
@@ -63,20 +64,6 @@ std::string StatusLineText(std::int32_t transactionCount, const NumberSettings& 
            FormatCount(kMaxTransactions - transactionCount, numbers);
 }
 
-char UpperCase1252(char c) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b >= 'a' && b <= 'z') return static_cast<char>(b - 0x20);
-    // à..þ except the division sign; š, œ, ž and ÿ have their capitals in 0x8A..0x9F.
-    if (b >= 0xE0 && b <= 0xFE && b != 0xF7) return static_cast<char>(b - 0x20);
-    if (b == 0x9A || b == 0x9C || b == 0x9E) return static_cast<char>(b - 0x10);
-    if (b == 0xFF) return static_cast<char>(0x9F);
-    return c;
-}
-
-std::string MainWindowCaption(const Bookkeeping& bk) {
-    std::string caption = bk.BookkeepingName;
-    for (char& c : caption) c = UpperCase1252(c);
-    return caption;
-}
+std::string MainWindowCaption(const Bookkeeping& bk) { return Capitals1252(bk.BookkeepingName); }
 
 } // namespace velmora

@@ -20,7 +20,7 @@ inline constexpr int kToolbarButtonCount = 11;
 struct MainMenuState {
     // Every menu and entry of the menu bar by design name.
     std::map<std::string, bool, std::less<>> Enabled;
-    // Toolbar buttons Command1(0) .. Command1(10).
+    // The toolbar's buttons by position, left to right.
     std::array<bool, kToolbarButtonCount> ButtonVisible{};
     std::string CheckedLanguageEntry;
     std::string StatusText; // the status line StatusLabel
@@ -38,8 +38,5 @@ std::string StatusLineText(std::int32_t transactionCount, const NumberSettings& 
 
 // The bookkeeping's name in capitals, or "" when none is open.
 std::string MainWindowCaption(const Bookkeeping& bk);
-
-// The Windows-1252 capital of a letter; other bytes unchanged.
-char UpperCase1252(char c);
 
 } // namespace velmora

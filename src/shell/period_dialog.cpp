@@ -1,8 +1,8 @@
 #include "shell/period_dialog.h"
 #include "model/settings_files.h"
 #include "model/structure_file.h"
+#include "model/text_helpers.h"
 #include "shell/client_file.h"
-#include "shell/main_menu_state.h"
 #include "shell/new_bookkeeping.h"
 #include "shell/period_check.h"
 #include "shell/rebase_index.h"
@@ -13,21 +13,21 @@ namespace {
 constexpr Text3 kWindowCaption{"Buchungsperiode", "Accounting period", "P\xE9riode de l'exercice"};
 constexpr Text3 kWindowCaptionCarry{"N\xE4" "chste Buchungsperiode", "Next accounting period",
                                     "Prochaine p\xE9riode de l'exercice"};
-constexpr Text3 kLabel1{"Buchhaltungs&name:", "System name:", "Nom de la compta:"};
-constexpr Text3 kLabel2{"(DOS-konformer Dateiname ohne Erweiterung)", "(DOS-compatible file name without extension)",
+constexpr Text3 kBookkeepingNameLabel{"Buchhaltungs&name:", "System name:", "Nom de la compta:"};
+constexpr Text3 kNameRuleLabel{"(DOS-konformer Dateiname ohne Erweiterung)", "(DOS-compatible file name without extension)",
                         "(Nom compatible avec DOS sans extension)"};
-constexpr Text3 kLabel3{"Buchungsperiode, Anfangsdatum", "Accounting period, start date",
+constexpr Text3 kStartDateLabel{"Buchungsperiode, Anfangsdatum", "Accounting period, start date",
                         "D\xE9" "but de la p\xE9riode de l'exercice"};
-constexpr Text3 kLabel4{"Buchungsperiode,       Enddatum", "Accounting period,  end date",
+constexpr Text3 kEndDateLabel{"Buchungsperiode,       Enddatum", "Accounting period,  end date",
                         "Fin de la p\xE9riode de l'exercice"};
-constexpr Text3 kLabel5{"Kopfzeile f\xFCr die Ausdrucke:", "Header line to appear on all printouts:",
+constexpr Text3 kHeaderLabel{"Kopfzeile f\xFCr die Ausdrucke:", "Header line to appear on all printouts:",
                         "Ligne de texte pour servir de titre aux rapports imprim\xE9s:"};
-constexpr Text3 kCheck1{"Buchhaltung nach strengen Regeln f\xFChren", "Apply strict accounting rules",
+constexpr Text3 kStrictModeCheckBox{"Buchhaltung nach strengen Regeln f\xFChren", "Apply strict accounting rules",
                         "Appliquer des r\xE8gles strictes de comptabilit\xE9"};
-constexpr Text3 kLabel6{"(Aendern und L\xF6schen von Buchungen sind nicht m\xF6glich.)",
+constexpr Text3 kStrictModeNoteLabel{"(Aendern und L\xF6schen von Buchungen sind nicht m\xF6glich.)",
                         "(Editing and deletion of transactions are not possible)",
                         "(Edition et suppression de transactions ne sont pas permises)"};
-constexpr Text3 kLabel7{
+constexpr Text3 kStrictModeWarningLabel{
     "Warnung: Sie k\xF6nnen diese Einstellung nach Verlassen des Formulars (durch Klicken auf OK) nicht mehr "
     "\xE4ndern !!!",
     "Warning: You will not be able to change this setting after having left this form by klicking on OK !!!",
@@ -84,11 +84,6 @@ void ShowPlainError(Session& session, const Text3& text) {
         {session.Text(text), session.Text(kPlainErrorTitle), MessageIcon::Exclamation, MessageButtons::Ok});
 }
 
-std::string Capitals(std::string s) {
-    for (char& c : s) c = UpperCase1252(c);
-    return s;
-}
-
 } // namespace
 
 std::string DateFormHint(UiLanguage lang, const DateSettings& dates) {
@@ -109,7 +104,7 @@ PeriodDialog::PeriodDialog(Session& session, Bookkeeping& bk, Setup setup)
 void PeriodDialog::Activate() {
     strictLocked_ = bk_.StrictMode == 1;
     strictChecked_ = strictLocked_;
-    name_ = rememberedName_ = Capitals(bk_.BookkeepingName);
+    name_ = rememberedName_ = Capitals1252(bk_.BookkeepingName);
     start_ = rememberedStart_ = bk_.PeriodStartText;
     end_ = rememberedEnd_ = bk_.PeriodEndText;
     header_ = rememberedHeader_ = bk_.PrintHeaderText;
@@ -123,23 +118,23 @@ PeriodDialogCaptions PeriodDialog::Captions() const {
     const std::string hint = DateFormHint(lang, session_.Dates);
     PeriodDialogCaptions c;
     c.Window = Pick(lang, setup_.CarryForwardMode ? kWindowCaptionCarry : kWindowCaption);
-    c.Label1 = Pick(lang, kLabel1);
-    c.Label2 = Pick(lang, kLabel2);
-    c.Label3 = Pick(lang, kLabel3) + hint;
-    c.Label4 = Pick(lang, kLabel4) + hint;
-    c.Label5 = Pick(lang, kLabel5);
-    c.Check1 = Pick(lang, kCheck1);
-    c.Label6 = Pick(lang, kLabel6);
-    c.Label7 = Pick(lang, kLabel7);
-    c.OK_Button = Pick(lang, kOkButton);
-    c.Abbrechen_Button = Pick(lang, kCancelButton);
-    c.Hilfe = Pick(lang, kHelpButton);
+    c.BookkeepingNameLabel = Pick(lang, kBookkeepingNameLabel);
+    c.NameRuleLabel = Pick(lang, kNameRuleLabel);
+    c.StartDateLabel = Pick(lang, kStartDateLabel) + hint;
+    c.EndDateLabel = Pick(lang, kEndDateLabel) + hint;
+    c.HeaderLabel = Pick(lang, kHeaderLabel);
+    c.StrictModeCheckBox = Pick(lang, kStrictModeCheckBox);
+    c.StrictModeNoteLabel = Pick(lang, kStrictModeNoteLabel);
+    c.StrictModeWarningLabel = Pick(lang, kStrictModeWarningLabel);
+    c.OkButton = Pick(lang, kOkButton);
+    c.CancelButton = Pick(lang, kCancelButton);
+    c.HelpButton = Pick(lang, kHelpButton);
     return c;
 }
 
-void PeriodDialog::NameChanged(const std::string& text) { name_ = Capitals(text); }
+void PeriodDialog::NameChanged(const std::string& text) { name_ = Capitals1252(text); }
 
-std::size_t PeriodDialog::DetailMaxLength(const std::string& current, char typed) const {
+std::size_t PeriodDialog::HeaderMaxLength(const std::string& current, char typed) const {
     if (!setup_.HeaderWidth) return 0;
     return setup_.HeaderWidth(current + typed) > kHeaderMaxTwips ? current.size() : 0;
 }
@@ -148,16 +143,16 @@ void PeriodDialog::StrictClicked() {
     if (!strictLocked_) strictChecked_ = !strictChecked_;
 }
 
-void PeriodDialog::Label8Clicked() {
+void PeriodDialog::HiddenUnlockClicked() {
     strictLocked_ = false;
     strictChecked_ = false;
 }
 
 int PeriodDialog::HelpTopic(PeriodDialogField field) const {
     switch (field) {
-    case PeriodDialogField::BuchName:
-    case PeriodDialogField::StartDatum:
-    case PeriodDialogField::EndDatum: return kPeriodNameAndDateHelpTopic;
+    case PeriodDialogField::BookkeepingName:
+    case PeriodDialogField::StartDate:
+    case PeriodDialogField::EndDate: return kPeriodNameAndDateHelpTopic;
     default: return kPeriodDialogHelpTopic;
     }
 }
@@ -194,9 +189,9 @@ PeriodDialogResult PeriodDialog::Ok() {
     // 1-2: the name.
     if (name_.empty()) {
         ShowPlainError(session_, kIllegalName);
-        return Stay(PeriodDialogField::BuchName);
+        return Stay(PeriodDialogField::BookkeepingName);
     }
-    if (CheckBookName(session_, name_) != 0) return Stay(PeriodDialogField::BuchName);
+    if (CheckBookName(session_, name_) != 0) return Stay(PeriodDialogField::BookkeepingName);
     updateMode_ = false;
     next_.reset();
     const bool exists = FileExists(BookkeepingFile(session_, name_, ".VLM"));
@@ -204,7 +199,7 @@ PeriodDialogResult PeriodDialog::Ok() {
     // Files left over from a bookkeeping of that name would be mixed into a new one.
     if (!exists && AnyBookkeepingFileExists(session_, name_)) {
         ShowPlainError(session_, kFileExists);
-        return Stay(PeriodDialogField::BuchName);
+        return Stay(PeriodDialogField::BookkeepingName);
     }
     // 3-5: a new bookkeeping, the open one, or the next period.
     bool withPresentChart = false;
@@ -216,20 +211,20 @@ PeriodDialogResult PeriodDialog::Ok() {
     }
     if (exists && !carry && name_ != rememberedName_) {
         ShowPlainError(session_, kFileExists);
-        return Stay(PeriodDialogField::BuchName);
+        return Stay(PeriodDialogField::BookkeepingName);
     }
     if (exists && carry) {
-        if (name_ == Capitals(bk_.BookkeepingName)) {
+        if (name_ == Capitals1252(bk_.BookkeepingName)) {
             ShowPlainError(session_, kNeedNewName);
-            return Stay(PeriodDialogField::BuchName);
+            return Stay(PeriodDialogField::BookkeepingName);
         }
         const MessageAnswer a = session_.prompter.Show({session_.Text(kUpdateQuestion), session_.Text(kPlainWarningTitle),
                                                         MessageIcon::Stop, MessageButtons::OkCancel});
-        if (a != MessageAnswer::Ok) return Stay(PeriodDialogField::BuchName);
+        if (a != MessageAnswer::Ok) return Stay(PeriodDialogField::BookkeepingName);
         NextStructure next = ReadNextStructure(session_, bk_, name_, setup_.NextPassword);
         if (next.ErrorField != 0) {
             if (next.ChartsDiffer) ShowPlainError(session_, kChartsDiffer);
-            return Stay(PeriodDialogField::BuchName);
+            return Stay(PeriodDialogField::BookkeepingName);
         }
         next_.emplace(std::move(next));
         updateMode_ = true;
@@ -242,15 +237,15 @@ PeriodDialogResult PeriodDialog::Ok() {
     period.StartText = start_;
     period.EndText = end_;
     const std::optional<FullDate> start = ParsePeriodDate(start_);
-    if (!start) return Stay(PeriodDialogField::StartDatum);
+    if (!start) return Stay(PeriodDialogField::StartDate);
     const std::optional<FullDate> end = ParsePeriodDate(end_);
-    if (!end) return Stay(PeriodDialogField::EndDatum);
+    if (!end) return Stay(PeriodDialogField::EndDate);
     period.Start = *start;
     period.End = *end;
     const PeriodCheck check = CheckPeriod({start->Day, start->Month, start->YearText, end->Day, end->Month, end->YearText},
                                           session_.Language, session_.prompter);
     if (check.ErrorField != 0)
-        return Stay(check.Field == PeriodDateField::End ? PeriodDialogField::EndDatum : PeriodDialogField::StartDatum);
+        return Stay(check.Field == PeriodDateField::End ? PeriodDialogField::EndDate : PeriodDialogField::StartDate);
 
     // 9-11: every check passed; now the model and the files change.
     if (carry) return FinishCarryForward(period);
@@ -259,8 +254,8 @@ PeriodDialogResult PeriodDialog::Ok() {
 }
 
 AfterPeriodDialog PeriodDialog::AfterChange() const {
-    if (setup_.ReturnForm == "FileListe") return AfterPeriodDialog::NeueBuchForm;
-    return bk_.PeriodMissing != 0 ? AfterPeriodDialog::NeueBuchForm : AfterPeriodDialog::MainWindow;
+    if (setup_.ReturnForm == "FileListe") return AfterPeriodDialog::NewBookkeepingNotice;
+    return bk_.PeriodMissing != 0 ? AfterPeriodDialog::NewBookkeepingNotice : AfterPeriodDialog::MainWindow;
 }
 
 PeriodDialogResult PeriodDialog::FinishChange(const NewPeriod& period) {
@@ -275,7 +270,7 @@ PeriodDialogResult PeriodDialog::FinishChange(const NewPeriod& period) {
     const int failed = newBookkeeping ? CreateBookkeepingFiles(session_, bk_) : SaveStructureIfDirty(session_, bk_);
     if (failed != 0) {
         bk_ = std::move(before);
-        return Stay(PeriodDialogField::BuchName, true);
+        return Stay(PeriodDialogField::BookkeepingName, true);
     }
     return Closed(AfterChange());
 }
@@ -286,7 +281,7 @@ PeriodDialogResult PeriodDialog::FinishWithPresentChart(const NewPeriod& period)
     fresh.BookkeepingName = name_;
     ApplyNewPeriod(fresh, period);
     RebaseIndex(session_, fresh, rememberedFirstMonthCode_, period.Start.FirstMonthCode);
-    if (CreateBookkeepingFiles(session_, fresh) != 0) return Stay(PeriodDialogField::BuchName, true);
+    if (CreateBookkeepingFiles(session_, fresh) != 0) return Stay(PeriodDialogField::BookkeepingName, true);
     bk_ = std::move(fresh);
     WriteLastFile(session_.ProgramDir, LastFileNameOf(name_));
     PeriodDialogResult r = Closed(AfterChange());
@@ -303,7 +298,7 @@ PeriodDialogResult PeriodDialog::FinishCarryForward(const NewPeriod& period) {
     const CarryForwardStatus status = CarryForward(session_, bk_, request);
     next_.reset();
     updateMode_ = false;
-    if (status == CarryForwardStatus::NotWritten) return Stay(PeriodDialogField::BuchName, true);
+    if (status == CarryForwardStatus::NotWritten) return Stay(PeriodDialogField::BookkeepingName, true);
     setup_.CarryForwardMode = false;
     if (status == CarryForwardStatus::NotReopened) {
         PeriodDialogResult r = Closed(AfterPeriodDialog::FileList);

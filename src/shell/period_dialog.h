@@ -20,14 +20,14 @@
 
 namespace velmora {
 
-// The widget that gets the focus when the dialog stays open.
-enum class PeriodDialogField { None, BuchName, StartDatum, EndDatum, Detail };
+// The field that gets the focus when the dialog stays open.
+enum class PeriodDialogField { None, BookkeepingName, StartDate, EndDate, Header };
 
 // Where control goes when the dialog closes.
 enum class AfterPeriodDialog {
     StayOpen,     // the dialog is still open
     MainWindow,   // show the main window
-    NeueBuchForm, // show NeueBuch_Form (the next step of a new bookkeeping)
+    NewBookkeepingNotice, // show NeueBuch_Form: a new bookkeeping's chart of accounts comes next
     FileList,     // show the bookkeeping list
 };
 
@@ -40,12 +40,20 @@ struct PeriodDialogResult {
     bool WriteFailed = false;               // a file could not be written (reported)
 };
 
+// The window title and the texts of the dialog's labels, check box and buttons.
 struct PeriodDialogCaptions {
-    std::string Window, Label1, Label2, Label3, Label4, Label5, Check1, Label6, Label7;
-    std::string OK_Button, Abbrechen_Button, Hilfe;
+    std::string Window;
+    std::string BookkeepingNameLabel;
+    std::string NameRuleLabel;          // what a bookkeeping's name may be
+    std::string StartDateLabel, EndDateLabel; // with the date-form hint
+    std::string HeaderLabel;
+    std::string StrictModeCheckBox;
+    std::string StrictModeNoteLabel;    // what strict rules forbid
+    std::string StrictModeWarningLabel; // the choice is final
+    std::string OkButton, CancelButton, HelpButton;
 };
 
-// The date-form hint behind Label3 and Label4: " [TT.MM.JJ]:" for DMY,
+// The date-form hint behind the start and end date labels: " [TT.MM.JJ]:" for DMY,
 // "[MM/DD/YY]:" for MDY, "[YY-MM-DD]:" for YMD, in the language's letters.
 std::string DateFormHint(UiLanguage lang, const DateSettings& dates);
 
@@ -88,15 +96,18 @@ public:
     void EndChanged(const std::string& text) { end_ = text; }
     void HeaderChanged(const std::string& text) { header_ = text; }
 
-    // Before a key is taken into Detail: the maximum length the field must
-    // have (0 = no limit), so that the header stays within the printout.
-    std::size_t DetailMaxLength(const std::string& current, char typed) const;
+    // Before a key is taken into the header field: the maximum length the
+    // field must have (0 = no limit), so that the header stays within the
+    // printout.
+    std::size_t HeaderMaxLength(const std::string& current, char typed) const;
 
-    // Check1 and the hidden Label8.
+    // The strict-rules check box. Once the books are kept by strict rules
+    // it is locked; only a click on a hidden spot of the window unlocks it
+    // (and clears it).
     bool StrictChecked() const { return strictChecked_; }
     bool StrictEnabled() const { return !strictLocked_; }
     void StrictClicked();
-    void Label8Clicked();
+    void HiddenUnlockClicked();
 
     int HelpTopic(PeriodDialogField field) const;
     bool CarryForwardMode() const { return setup_.CarryForwardMode; }

@@ -1,6 +1,7 @@
 #include "ui/BuchenForm.h"
 
 #include "posting/posting_form_controller.h"
+#include "ui/Controls.h"
 #include "ui/HelpDesk.h"
 #include "ui/QtText.h"
 
@@ -69,20 +70,6 @@ constexpr int kVisibleListRows = 6;
 constexpr long kFormHelpTopic = 4;
 constexpr long kFieldHelpTopics[5] = {3, 5, 6, 6, 7};
 
-QPushButton* Button(QWidget* parent, const char* name) {
-    auto* b = new QPushButton(parent);
-    b->setObjectName(QString::fromUtf8(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLineEdit* NewField(QWidget* parent, const char* name, int maxLength) {
-    auto* f = new QLineEdit(parent);
-    f->setObjectName(QString::fromUtf8(name));
-    f->setMaxLength(maxLength);
-    return f;
-}
-
 QString Plain(const Text3& t, UiLanguage lang) { return ToQt(Pick(lang, t)); }
 
 } // namespace
@@ -102,22 +89,23 @@ int BuchenForm::Twips(int twips) const { return (twips * std::max(logicalDpiX(),
 
 void BuchenForm::BuildWindow() {
     const QString sep = QRegularExpression::escape(ToQt(session_.Dates.DateSeparator));
-    fields_[Datum] = NewField(this, "Datum", 5);
-    fields_[Datum]->setValidator(
-        new QRegularExpressionValidator(QRegularExpression("[0-9" + sep + "]*"), fields_[Datum]));
-    fields_[Betrag] = NewField(this, "Betrag", 16);
-    fields_[Betrag]->setValidator(new QRegularExpressionValidator(QRegularExpression("[-+0-9,.]*"), fields_[Betrag]));
-    fields_[Kto] = NewField(this, "Kto", 6);
-    fields_[Gkto] = NewField(this, "Gkto", 6);
-    for (Field f : {Kto, Gkto})
+    fields_[DateField] = EntryField(this, "Datum", 5);
+    fields_[DateField]->setValidator(
+        new QRegularExpressionValidator(QRegularExpression("[0-9" + sep + "]*"), fields_[DateField]));
+    fields_[AmountField] = EntryField(this, "Betrag", 16);
+    fields_[AmountField]->setValidator(
+        new QRegularExpressionValidator(QRegularExpression("[-+0-9,.]*"), fields_[AmountField]));
+    fields_[AccountField] = EntryField(this, "Kto", 6);
+    fields_[CounterAccountField] = EntryField(this, "Gkto", 6);
+    for (Field f : {AccountField, CounterAccountField})
         fields_[f]->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), fields_[f]));
-    fields_[Buchungstext] = NewField(this, "Buchungstext", kTextMaxLength);
-    nummer_ = NewField(this, "Nummer", 6);
+    fields_[TextField] = EntryField(this, "Buchungstext", kTextMaxLength);
+    nummer_ = EntryField(this, "Nummer", 6);
     nummer_->setReadOnly(true);
     nummer_->setAlignment(Qt::AlignRight);
     nummer_->setFocusPolicy(Qt::NoFocus);
-    saldoK1_ = NewField(this, "SaldoK1", 20);
-    saldoK2_ = NewField(this, "SaldoK2", 20);
+    saldoK1_ = EntryField(this, "SaldoK1", 20);
+    saldoK2_ = EntryField(this, "SaldoK2", 20);
     for (QLineEdit* s : {saldoK1_, saldoK2_}) {
         s->setReadOnly(true);
         s->setAlignment(Qt::AlignRight);
@@ -125,11 +113,11 @@ void BuchenForm::BuildWindow() {
         s->setFixedWidth(Twips(1800));
     }
     const QFontMetrics fm = fontMetrics();
-    fields_[Datum]->setFixedWidth(fm.horizontalAdvance("00.00") + 16);
-    fields_[Betrag]->setFixedWidth(Twips(1800));
-    fields_[Betrag]->setAlignment(Qt::AlignRight);
-    for (Field f : {Kto, Gkto}) fields_[f]->setFixedWidth(fm.horizontalAdvance("0000000") + 16);
-    fields_[Buchungstext]->setFixedWidth(Twips(kTextTwips) + 16);
+    fields_[DateField]->setFixedWidth(fm.horizontalAdvance("00.00") + 16);
+    fields_[AmountField]->setFixedWidth(Twips(1800));
+    fields_[AmountField]->setAlignment(Qt::AlignRight);
+    for (Field f : {AccountField, CounterAccountField}) fields_[f]->setFixedWidth(fm.horizontalAdvance("0000000") + 16);
+    fields_[TextField]->setFixedWidth(Twips(kTextTwips) + 16);
     nummer_->setFixedWidth(fm.horizontalAdvance("0000000") + 16);
 
     auto label = [this](const char* name) {
@@ -149,7 +137,7 @@ void BuchenForm::BuildWindow() {
     label10_ = label("Label10");
     label11_ = label("Label11");
     label12_ = label("Label12");
-    label3->setBuddy(fields_[Kto]);
+    label3->setBuddy(fields_[AccountField]);
 
     auto* entry = new QGridLayout;
     entry->setHorizontalSpacing(8);
@@ -222,13 +210,13 @@ void BuchenForm::BuildWindow() {
         field->installEventFilter(this);
         connect(field, &QLineEdit::textEdited, this, [this, f](const QString& text) { FieldEdited(Field(f), text); });
     }
-    connect(verbuchen_, &QPushButton::clicked, this, [this] { Act([this] { return form_->Verbuchen(); }); });
-    connect(abbrechen_, &QPushButton::clicked, this, [this] { Act([this] { return form_->Abbrechen(); }); });
-    connect(aendern_, &QPushButton::clicked, this, [this] { Act([this] { return form_->Aendern(); }); });
-    connect(kopieren_, &QPushButton::clicked, this, [this] { Act([this] { return form_->Kopieren(); }); });
-    connect(loeschen_, &QPushButton::clicked, this, [this] { Act([this] { return form_->Loeschen(); }); });
-    connect(startSaBu_, &QPushButton::clicked, this, [this] { Act([this] { return form_->StartSaBu(); }); });
-    connect(endSaBu_, &QPushButton::clicked, this, [this] { Act([this] { return form_->EndSaBu(); }); });
+    connect(verbuchen_, &QPushButton::clicked, this, [this] { Act([this] { return form_->Post(); }); });
+    connect(abbrechen_, &QPushButton::clicked, this, [this] { Act([this] { return form_->Cancel(); }); });
+    connect(aendern_, &QPushButton::clicked, this, [this] { Act([this] { return form_->Edit(); }); });
+    connect(kopieren_, &QPushButton::clicked, this, [this] { Act([this] { return form_->Copy(); }); });
+    connect(loeschen_, &QPushButton::clicked, this, [this] { Act([this] { return form_->Delete(); }); });
+    connect(startSaBu_, &QPushButton::clicked, this, [this] { Act([this] { return form_->StartSplit(); }); });
+    connect(endSaBu_, &QPushButton::clicked, this, [this] { Act([this] { return form_->EndSplit(); }); });
     connect(help_, &QPushButton::clicked, this, [this] {
         // The help button asks exactly what F1 in the window asks.
         QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
@@ -328,7 +316,7 @@ void BuchenForm::Apply(const PostingFormStep& step) {
     }
     if (step.Focus == PostingField::None) return;
     QLineEdit* field = fields_[static_cast<std::size_t>(static_cast<int>(step.Focus) - 1)];
-    if (!field->isEnabled()) field = fields_[Datum];
+    if (!field->isEnabled()) field = fields_[DateField];
     field->setFocus(Qt::OtherFocusReason);
     // What the field holds stands selected, the cursor at its start: Enter
     // keeps the carried date, typing replaces it or the text in error.
@@ -341,21 +329,21 @@ void BuchenForm::Sync() {
     syncing_ = true;
     const UiLanguage lang = session_.Language;
     const PostingFormFields& f = form_->Fields();
-    const std::string* texts[FieldCount] = {&f.Datum, &f.Betrag, &f.Kto, &f.Gkto, &f.Buchungstext};
+    const std::string* texts[FieldCount] = {&f.Date, &f.Amount, &f.Account, &f.CounterAccount, &f.Text};
     for (int i = 0; i < FieldCount; ++i) {
         QLineEdit* field = fields_[static_cast<std::size_t>(i)];
         const QString text = ToQt(*texts[i]);
         if (field->text() != text) field->setText(text);
     }
-    fields_[Buchungstext]->setEnabled(form_->TextEnabled());
-    nummer_->setText(ToQt(f.Nummer));
-    label8_->setText(ToQt(f.Label8));
-    label9_->setText(ToQt(f.Label9));
-    saldoK1_->setText(ToQt(f.SaldoK1));
-    saldoK2_->setText(ToQt(f.SaldoK2));
+    fields_[TextField]->setEnabled(form_->TextEnabled());
+    nummer_->setText(ToQt(f.Number));
+    label8_->setText(ToQt(f.AccountName));
+    label9_->setText(ToQt(f.CounterAccountName));
+    saldoK1_->setText(ToQt(f.AccountBalance));
+    saldoK2_->setText(ToQt(f.CounterAccountBalance));
     label10_->setVisible(form_->SplitLabelsVisible());
     label11_->setVisible(form_->SplitLabelsVisible());
-    label11_->setText(ToQt(f.Label11));
+    label11_->setText(ToQt(f.SplitTotal));
     label12_->setText(Plain(form_->Overtype() ? kOvertypeMode : kInsertMode, lang));
     const Text3* caption = &kCaptionNew;
     if (form_->Caption() == PostingFormCaption::Edit) caption = &kCaptionEdit;
@@ -363,11 +351,11 @@ void BuchenForm::Sync() {
     setWindowTitle(Plain(*caption, lang));
 
     const PostingFormButtons& b = form_->Buttons();
-    aendern_->setEnabled(b.Aendern);
-    kopieren_->setEnabled(b.Kopieren);
-    loeschen_->setEnabled(b.Loeschen);
-    startSaBu_->setEnabled(b.StartSaBu);
-    endSaBu_->setEnabled(b.EndSaBu);
+    aendern_->setEnabled(b.Edit);
+    kopieren_->setEnabled(b.Copy);
+    loeschen_->setEnabled(b.Delete);
+    startSaBu_->setEnabled(b.StartSplit);
+    endSaBu_->setEnabled(b.EndSplit);
     // Their windows are not there yet.
     for (QPushButton* later : {standard_, kontenliste_, rechner_, memo_}) later->setEnabled(false);
     grid_->setVisible(form_->ListVisible());
@@ -381,7 +369,7 @@ void BuchenForm::SyncList() {
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const PostingListRow& row = rows[static_cast<std::size_t>(r)];
         const std::string number = row.Number != 0 ? std::to_string(row.Number) : "";
-        const std::string* cells[7] = {&row.Datum, &row.Betrag, &row.Kto, &row.Gkto, &row.Buchungstext, &row.FlagA,
+        const std::string* cells[7] = {&row.Date, &row.Amount, &row.Account, &row.CounterAccount, &row.Text, &row.FlagA,
                                        &number};
         for (int c = 0; c < 7; ++c) {
             QTableWidgetItem* item = grid_->item(r, c);
@@ -406,10 +394,10 @@ void BuchenForm::FieldEdited(Field field, const QString& text) {
     if (syncing_) return;
     QLineEdit* edit = fields_[field];
     PostingFormFields& f = form_->Fields();
-    std::string* targets[FieldCount] = {&f.Datum, &f.Betrag, &f.Kto, &f.Gkto, &f.Buchungstext};
+    std::string* targets[FieldCount] = {&f.Date, &f.Amount, &f.Account, &f.CounterAccount, &f.Text};
     const std::optional<std::string> bytes = FromQt(text);
     bool fits = bytes.has_value();
-    if (fits && field == Buchungstext) {
+    if (fits && field == TextField) {
         // The text must fit its column in the list and in the printouts.
         const int twips = edit->fontMetrics().horizontalAdvance(text) * 1440 / std::max(logicalDpiX(), 1);
         fits = twips <= kTextTwips || bytes->size() <= targets[field]->size();
@@ -444,20 +432,20 @@ bool BuchenForm::eventFilter(QObject* watched, QEvent* event) {
 void BuchenForm::FieldFocus(Field field, bool in) {
     const PostingField which = static_cast<PostingField>(field + 1);
     if (!in) {
-        if (field == Datum) form_->FillEmptyDate();
-        if (field == Kto || field == Gkto) form_->AccountEntered(which);
+        if (field == DateField) form_->FillEmptyDate();
+        if (field == AccountField || field == CounterAccountField) form_->AccountEntered(which);
         form_->FieldLeft(which);
         Sync();
         return;
     }
     switch (field) {
-    case Datum:
+    case DateField:
         label1_->setText(ToQt(form_->DateFormatLabel()));
         Act([this] { return form_->DateFocused(); });
         return;
-    case Kto:
-    case Gkto: form_->AccountFocused(which); break;
-    case Buchungstext:
+    case AccountField:
+    case CounterAccountField: form_->AccountFocused(which); break;
+    case TextField:
         form_->OtherFieldFocused();
         form_->FillEmptyDate();
         break;
@@ -477,7 +465,7 @@ bool BuchenForm::FieldKey(Field field, QKeyEvent* key) {
     switch (key->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter: EnterFrom(field); return true;
-    case Qt::Key_Escape: Act([this] { return form_->Abbrechen(); }); return true;
+    case Qt::Key_Escape: Act([this] { return form_->Cancel(); }); return true;
     case Qt::Key_Insert:
         form_->ToggleOvertype();
         Sync();
@@ -488,7 +476,7 @@ bool BuchenForm::FieldKey(Field field, QKeyEvent* key) {
     if (typed.size() != 1 || !typed[0].isPrint() || ctrl) return false;
     if (form_->Overtype() && !edit->hasSelectedText() && edit->cursorPosition() < edit->text().size())
         edit->setSelection(edit->cursorPosition(), 1);
-    if (field == Datum && typed == ",") {
+    if (field == DateField && typed == ",") {
         // A comma is the quick way to the date separator.
         edit->insert(ToQt(session_.Dates.DateSeparator));
         FieldEdited(field, edit->text());
@@ -499,19 +487,19 @@ bool BuchenForm::FieldKey(Field field, QKeyEvent* key) {
 
 void BuchenForm::EnterFrom(Field field) {
     switch (field) {
-    case Datum: fields_[Betrag]->setFocus(Qt::TabFocusReason); break;
-    case Betrag: fields_[Kto]->setFocus(Qt::TabFocusReason); break;
-    case Kto:
-        form_->AccountEntered(PostingField::Kto);
+    case DateField: fields_[AmountField]->setFocus(Qt::TabFocusReason); break;
+    case AmountField: fields_[AccountField]->setFocus(Qt::TabFocusReason); break;
+    case AccountField:
+        form_->AccountEntered(PostingField::Account);
         Sync();
-        fields_[Gkto]->setFocus(Qt::TabFocusReason);
+        fields_[CounterAccountField]->setFocus(Qt::TabFocusReason);
         break;
-    case Gkto:
-        form_->AccountEntered(PostingField::Gkto);
+    case CounterAccountField:
+        form_->AccountEntered(PostingField::CounterAccount);
         Sync();
         // A sub-posting's text is locked: Enter stores it from here.
-        if (fields_[Buchungstext]->isEnabled())
-            fields_[Buchungstext]->setFocus(Qt::TabFocusReason);
+        if (fields_[TextField]->isEnabled())
+            fields_[TextField]->setFocus(Qt::TabFocusReason);
         else
             verbuchen_->click();
         break;
@@ -521,7 +509,7 @@ void BuchenForm::EnterFrom(Field field) {
 
 void BuchenForm::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
-        Act([this] { return form_->Abbrechen(); });
+        Act([this] { return form_->Cancel(); });
         return;
     }
     if (event->modifiers().testFlag(Qt::ControlModifier) && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z) {
@@ -532,11 +520,11 @@ void BuchenForm::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-// The close box leaves the form as Abbrechen does; the form stays loaded.
+// The close box leaves the form as Cancel does; the form stays loaded.
 void BuchenForm::closeEvent(QCloseEvent* event) {
     if (isVisible()) {
         busy_ = true;
-        form_->Abbrechen();
+        form_->Cancel();
         busy_ = false;
         Sync();
         emit closedTo(ToQt(form_->PostingCaller()));

@@ -56,7 +56,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    enum Field { Datum, Betrag, Kto, Gkto, Buchungstext, FieldCount };
+    enum Field { DateField, AmountField, AccountField, CounterAccountField, TextField, FieldCount };
 
     void BuildWindow();
     void BuildList();

@@ -1,6 +1,7 @@
 #include "ui/BuchperiodeForm.h"
 
 #include "shell/period_dialog.h"
+#include "ui/Controls.h"
 #include "ui/HelpDesk.h"
 #include "ui/PassWEntForm.h"
 #include "ui/QtText.h"
@@ -18,20 +19,6 @@
 
 namespace velmora::ui {
 namespace {
-
-QPushButton* Button(QWidget* parent, const char* name) {
-    auto* b = new QPushButton(parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLineEdit* Field(QWidget* parent, const char* name, int maxLength) {
-    auto* f = new QLineEdit(parent);
-    f->setObjectName(name);
-    f->setMaxLength(maxLength);
-    return f;
-}
 
 // Text that Windows-1252 cannot hold is not taken into the dialog.
 std::string Bytes(const QString& text) { return FromQt(text).value_or(std::string()); }
@@ -75,10 +62,10 @@ void BuchperiodeForm::BuildWindow() {
         labels_[i] = new QLabel(this);
         labels_[i]->setObjectName(QStringLiteral("Label%1").arg(i + 1));
     }
-    name_ = Field(this, "Buch_Name", static_cast<int>(kBookNameMaxLength));
-    start_ = Field(this, "StartDatum", static_cast<int>(kPeriodDateMaxLength));
-    end_ = Field(this, "EndDatum", static_cast<int>(kPeriodDateMaxLength));
-    detail_ = Field(this, "Detail", 32767);
+    name_ = EntryField(this, "Buch_Name", static_cast<int>(kBookNameMaxLength));
+    start_ = EntryField(this, "StartDatum", static_cast<int>(kPeriodDateMaxLength));
+    end_ = EntryField(this, "EndDatum", static_cast<int>(kPeriodDateMaxLength));
+    detail_ = EntryField(this, "Detail", 32767);
     QFont bold = detail_->font();
     bold.setBold(true);
     detail_->setFont(bold);
@@ -154,13 +141,15 @@ void BuchperiodeForm::BuildWindow() {
 void BuchperiodeForm::SetCaptions() {
     const PeriodDialogCaptions c = dialog_->Captions();
     setWindowTitle(ToQt(c.Window));
-    const std::string* texts[] = {&c.Label1, &c.Label2, &c.Label3, &c.Label4, &c.Label5, &c.Label6, &c.Label7};
+    const std::string* texts[] = {&c.BookkeepingNameLabel, &c.NameRuleLabel,       &c.StartDateLabel,
+                                  &c.EndDateLabel,         &c.HeaderLabel,         &c.StrictModeNoteLabel,
+                                  &c.StrictModeWarningLabel};
     for (int i = 0; i < 7; ++i) labels_[i]->setText(ToQt(*texts[i]));
     labels_[0]->setBuddy(name_);
-    strict_->setText(ToQt(c.Check1));
-    findChild<QPushButton*>("OK_Button")->setText(ToQt(c.OK_Button));
-    findChild<QPushButton*>("Abbrechen_Button")->setText(ToQt(c.Abbrechen_Button));
-    findChild<QPushButton*>("Hilfe")->setText(ToQt(c.Hilfe));
+    strict_->setText(ToQt(c.StrictModeCheckBox));
+    findChild<QPushButton*>("OK_Button")->setText(ToQt(c.OkButton));
+    findChild<QPushButton*>("Abbrechen_Button")->setText(ToQt(c.CancelButton));
+    findChild<QPushButton*>("Hilfe")->setText(ToQt(c.HelpButton));
 }
 
 void BuchperiodeForm::Fill() {
@@ -178,7 +167,7 @@ void BuchperiodeForm::ShowStrict() {
 
 bool BuchperiodeForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == label8_ && event->type() == QEvent::MouseButtonPress) {
-        dialog_->Label8Clicked();
+        dialog_->HiddenUnlockClicked();
         ShowStrict();
         return true;
     }
@@ -201,7 +190,7 @@ bool BuchperiodeForm::eventFilter(QObject* watched, QEvent* event) {
     } else if (watched == detail_) {
         // Lifted before each measurement, set to the present length when the
         // header line would no longer fit the printout.
-        const std::size_t limit = dialog_->DetailMaxLength(Bytes(detail_->text()), c);
+        const std::size_t limit = dialog_->HeaderMaxLength(Bytes(detail_->text()), c);
         detail_->setMaxLength(limit == 0 ? 32767 : static_cast<int>(limit));
     }
     return QDialog::eventFilter(watched, event);
@@ -223,10 +212,10 @@ void BuchperiodeForm::PressOk() {
     const PeriodDialogResult result = dialog_->Ok();
     if (!result.Closed) {
         switch (result.Focus) {
-        case PeriodDialogField::BuchName: name_->setFocus(); break;
-        case PeriodDialogField::StartDatum: start_->setFocus(); break;
-        case PeriodDialogField::EndDatum: end_->setFocus(); break;
-        case PeriodDialogField::Detail: detail_->setFocus(); break;
+        case PeriodDialogField::BookkeepingName: name_->setFocus(); break;
+        case PeriodDialogField::StartDate: start_->setFocus(); break;
+        case PeriodDialogField::EndDate: end_->setFocus(); break;
+        case PeriodDialogField::Header: detail_->setFocus(); break;
         case PeriodDialogField::None: break;
         }
         return;

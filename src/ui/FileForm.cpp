@@ -4,6 +4,7 @@
 #include "model/session.h"
 #include "model/settings_files.h"
 #include "shell/bookkeeping_list.h"
+#include "ui/Controls.h"
 #include "ui/HelpDesk.h"
 #include "ui/QtText.h"
 
@@ -27,13 +28,6 @@ constexpr Text3 kCancel{"Abbrechen", "Cancel", "Annuler"};
 
 // The list's design height against the screen's: 6255 of 7200 twips.
 constexpr double kHeightShare = 6255.0 / 7200.0;
-
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 } // namespace
 

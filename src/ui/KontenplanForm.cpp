@@ -2,7 +2,8 @@
 
 #include "chart/chart_editor.h"
 #include "model/posting_index.h"
-#include "shell/main_menu_state.h"
+#include "model/text_helpers.h"
+#include "ui/Controls.h"
 #include "ui/HelpDesk.h"
 #include "ui/QtText.h"
 
@@ -64,21 +65,9 @@ constexpr long kAccountFieldsHelpTopic = 12;
 constexpr long kInterimHelpTopic = 8;
 constexpr long kCapitalHelpTopic = 29;
 
-QPushButton* Button(QWidget* parent, const char* name) {
-    auto* b = new QPushButton(parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
-std::string Capitals(std::string s) {
-    for (char& c : s) c = UpperCase1252(c);
-    return s;
-}
-
 } // namespace
 
-// Grid1 over the editor's grid rows; the index column looks and behaves
+// The table over the editor's grid rows; the index column looks and behaves
 // like a fixed column.
 class ChartGridModel : public QAbstractTableModel {
 public:
@@ -303,7 +292,7 @@ void KontenplanForm::BuildWindow() {
 
 void KontenplanForm::SetCaptions() {
     const UiLanguage lang = session_.Language;
-    setWindowTitle(ToQt(Capitals(books_.BookkeepingName) + Pick(lang, kCaption)));
+    setWindowTitle(ToQt(Capitals1252(books_.BookkeepingName) + Pick(lang, kCaption)));
     for (int k = 0; k < 8; ++k) kinds_[static_cast<std::size_t>(k)]->setText(ToQt(Pick(lang, kKindButtons[k])));
     frame3_->setTitle(ToQt(Pick(lang, kFrame3)));
     frame1_->setTitle(ToQt(Pick(lang, kFrame1)));
@@ -346,9 +335,9 @@ void KontenplanForm::SizeColumns() {
 // current row selected.
 void KontenplanForm::Sync() {
     syncing_ = true;
-    const QString number = ToQt(editor_->KontoNr());
+    const QString number = ToQt(editor_->AccountNumber());
     if (kontoNr_->text() != number) kontoNr_->setText(number);
-    const QString name = ToQt(editor_->KontoName());
+    const QString name = ToQt(editor_->AccountName());
     if (kontoName_->text() != name) kontoName_->setText(name);
     const std::pair<QButtonGroup*, int> options[] = {{levelGroup_, editor_->LevelOption()},
                                                      {kindGroup_, editor_->KindOption()}};
@@ -357,9 +346,9 @@ void KontenplanForm::Sync() {
         for (QAbstractButton* b : group->buttons()) b->setChecked(group->id(b) == chosen);
         group->setExclusive(true);
     }
-    insert_->setEnabled(editor_->InsertEnabled());
-    entf_->setEnabled(editor_->EntfEnabled());
-    loesch_->setEnabled(editor_->LoeschEnabled());
+    insert_->setEnabled(editor_->InsertLineEnabled());
+    entf_->setEnabled(editor_->RemoveLineEnabled());
+    loesch_->setEnabled(editor_->DeleteAccountEnabled());
     model_->Refresh();
     const int row = editor_->CurrentRow() - 1;
     grid_->selectionModel()->setCurrentIndex(model_->index(row, 1), QItemSelectionModel::NoUpdate);
@@ -371,8 +360,8 @@ void KontenplanForm::Sync() {
 
 void KontenplanForm::ApplyFocus(const ChartStep& step) {
     switch (step.Focus) {
-    case ChartFocus::KontoNr: kontoNr_->setFocus(); break;
-    case ChartFocus::KontoName: kontoName_->setFocus(); break;
+    case ChartFocus::AccountNumber: kontoNr_->setFocus(); break;
+    case ChartFocus::AccountName: kontoName_->setFocus(); break;
     case ChartFocus::LevelOptions: {
         const int level = editor_->LevelOption();
         levels_[static_cast<std::size_t>(level >= 1 ? level - 1 : 0)]->setFocus();
@@ -413,7 +402,7 @@ void KontenplanForm::ChooseRow(int row) {
 // double quote comes back as the apostrophe the editor keeps.
 void KontenplanForm::FieldEdited(QLineEdit* field, const QString& text) {
     const bool name = field == kontoName_;
-    const std::string& kept = name ? editor_->KontoName() : editor_->KontoNr();
+    const std::string& kept = name ? editor_->AccountName() : editor_->AccountNumber();
     const std::optional<std::string> bytes = FromQt(text);
     const bool tooLong = name && text.size() > static_cast<qsizetype>(kAccountNameMaxLength) &&
                          text.size() > static_cast<qsizetype>(kept.size());
@@ -428,7 +417,7 @@ void KontenplanForm::FieldEdited(QLineEdit* field, const QString& text) {
         field->setText(ToQt(kept));
         field->setCursorPosition(bytes && !tooLong ? cursor : std::max(cursor - 1, 0));
     }
-    entf_->setEnabled(editor_->EntfEnabled());
+    entf_->setEnabled(editor_->RemoveLineEnabled());
     if (!bytes) ShowError(session_.prompter, session_.Language, kUnknownCharacter);
 }
 
@@ -459,7 +448,7 @@ bool KontenplanForm::eventFilter(QObject* watched, QEvent* event) {
             else
                 editor_->LeaveName();
             model_->Refresh();
-            loesch_->setEnabled(editor_->LoeschEnabled());
+            loesch_->setEnabled(editor_->DeleteAccountEnabled());
         }
     }
     if (field && event->type() == QEvent::KeyPress) {

@@ -341,7 +341,7 @@ void MainMenu::ShowPeriodDialog(bool carryForward, const std::string& returnForm
 void MainMenu::AfterPeriodDialog(int next, const std::string& returnForm) {
     UpdateMainMenu();
     switch (static_cast<velmora::AfterPeriodDialog>(next)) {
-    case velmora::AfterPeriodDialog::NeueBuchForm: ShowNewBookkeepingStep(returnForm); break;
+    case velmora::AfterPeriodDialog::NewBookkeepingNotice: ShowNewBookkeepingStep(returnForm); break;
     case velmora::AfterPeriodDialog::FileList: ShowBookkeepingList(); break;
     default:
         show();

@@ -99,7 +99,7 @@ private slots:
         Type(form, "Detail", "Muster GmbH");
         QTest::keyClick(FieldOf(form, "Detail"), Qt::Key_Return);
         QCOMPARE(finished.size(), 1);
-        QCOMPARE(finished[0][0].toInt(), int(AfterPeriodDialog::NeueBuchForm));
+        QCOMPARE(finished[0][0].toInt(), int(AfterPeriodDialog::NewBookkeepingNotice));
         QCOMPARE(bk.BookkeepingName, std::string("NEU"));
         QCOMPARE(bk.PrintHeaderText, std::string("Muster GmbH"));
         QVERIFY(std::filesystem::exists(s.dir / "NEU.VLM"));

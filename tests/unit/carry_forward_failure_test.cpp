@@ -31,7 +31,7 @@ TEST_P(CarryForwardFailure, LeavesEverythingAsItWas) {
     const PeriodDialogResult r = demo.CarryForward("DEMO27");
     EXPECT_FALSE(r.Closed);
     EXPECT_TRUE(r.WriteFailed);
-    EXPECT_EQ(r.Focus, PeriodDialogField::BuchName);
+    EXPECT_EQ(r.Focus, PeriodDialogField::BookkeepingName);
     const Message& reported = demo.s.prompter.Last();
     EXPECT_EQ(reported.title, "Fehler!");
     const std::string notCarried = "Die Buchhaltung wurde nicht \xFC" "bertragen; die Dateien sind unver\xE4ndert.\n";

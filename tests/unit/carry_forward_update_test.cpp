@@ -93,7 +93,7 @@ TEST(CarryForwardUpdate, DifferentChartsAreRefused) {
 
     const PeriodDialogResult r = demo.CarryForward("DEMO27");
     EXPECT_FALSE(r.Closed);
-    EXPECT_EQ(r.Focus, PeriodDialogField::BuchName);
+    EXPECT_EQ(r.Focus, PeriodDialogField::BookkeepingName);
     const Message& refused = demo.s.prompter.Last();
     EXPECT_EQ(refused.title, "Fehler");
     EXPECT_EQ(refused.text,
@@ -113,7 +113,7 @@ TEST(CarryForwardUpdate, CancellingTheQuestionLeavesTheDialogOnTheName) {
     demo.s.prompter.script = {MessageAnswer::Cancel};
     const PeriodDialogResult r = demo.CarryForward("DEMO27");
     EXPECT_FALSE(r.Closed);
-    EXPECT_EQ(r.Focus, PeriodDialogField::BuchName);
+    EXPECT_EQ(r.Focus, PeriodDialogField::BookkeepingName);
     EXPECT_EQ(demo.s.prompter.shown.size(), 1u);
     EXPECT_EQ(demo.bk.BookkeepingName, "DEMO");
 }

@@ -34,15 +34,15 @@ struct RowCase {
 
 const RowCase kRowCases[] = {
     {"letters in the number, before the duplicate check", Start::Sample, 3, "12a", "Bank", 4, kAsset, 1,
-     ChartFocus::KontoNr, "Kontonummern sind numerisch und d\xFCrfen nur Zahlen enthalten."},
-    {"number of another row", Start::Sample, 3, "1000", "Bank", 4, kAsset, 1, ChartFocus::KontoNr,
+     ChartFocus::AccountNumber, "Kontonummern sind numerisch und d\xFCrfen nur Zahlen enthalten."},
+    {"number of another row", Start::Sample, 3, "1000", "Bank", 4, kAsset, 1, ChartFocus::AccountNumber,
      "Kontonummer existiert schon. Eine nicht schon existierende Nummer verwenden."},
-    {"leading zeros name the same number", Start::Sample, 3, "001000", "Bank", 4, kAsset, 1, ChartFocus::KontoNr,
+    {"leading zeros name the same number", Start::Sample, 3, "001000", "Bank", 4, kAsset, 1, ChartFocus::AccountNumber,
      "Kontonummer existiert schon. Eine nicht schon existierende Nummer verwenden."},
-    {"name missing", Start::Sample, 3, "1021", "", 4, kAsset, 2, ChartFocus::KontoName, "Fehlende Kontobezeichnung"},
-    {"detail account without a number", Start::Sample, 14, "", "Zinsertrag", 4, kRevenue, 1, ChartFocus::KontoNr,
+    {"name missing", Start::Sample, 3, "1021", "", 4, kAsset, 2, ChartFocus::AccountName, "Fehlende Kontobezeichnung"},
+    {"detail account without a number", Start::Sample, 14, "", "Zinsertrag", 4, kRevenue, 1, ChartFocus::AccountNumber,
      "Kontonummer ausserhalb des zul\xE4ssigen Bereichs! (1 - 999999)"},
-    {"group account without a number", Start::Sample, 14, "", "Diverses", 2, kRevenue, 0, ChartFocus::KontoNr, ""},
+    {"group account without a number", Start::Sample, 14, "", "Diverses", 2, kRevenue, 0, ChartFocus::AccountNumber, ""},
     {"level missing", Start::EmptyChart, 1, "1", "Aktiven", 0, kAsset, 3, ChartFocus::LevelOptions,
      "Fehlende Leveldefinition"},
     {"kind missing", Start::EmptyChart, 1, "1", "Aktiven", 1, 0, 5, ChartFocus::KindOptions,
@@ -62,7 +62,7 @@ const RowCase kRowCases[] = {
      ChartFocus::KindOptions, "Nur ein Sammelkonto zul\xE4ssig"},
     {"second capital account", Start::Sample, 14, "9100", "Zweites Kapital", 4, kCapital, 5, ChartFocus::KindOptions,
      "Nur ein Startkapitalkonto zul\xE4ssig"},
-    {"revenue account at the end", Start::Sample, 14, "3300", "Zinsertrag", 4, kRevenue, 0, ChartFocus::KontoNr, ""},
+    {"revenue account at the end", Start::Sample, 14, "3300", "Zinsertrag", 4, kRevenue, 0, ChartFocus::AccountNumber, ""},
 };
 
 class RowCheck : public ::testing::TestWithParam<RowCase> {};
@@ -85,8 +85,8 @@ TEST_P(RowCheck, MessageFieldAndFocus) {
     // The row stays the current one, and nothing can be inserted or
     // removed until it is right.
     EXPECT_EQ(desk.editor->CurrentRow(), c.row);
-    EXPECT_FALSE(desk.editor->InsertEnabled());
-    EXPECT_FALSE(desk.editor->EntfEnabled());
+    EXPECT_FALSE(desk.editor->InsertLineEnabled());
+    EXPECT_FALSE(desk.editor->RemoveLineEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(ChartRowCheck, RowCheck, ::testing::ValuesIn(kRowCases),

@@ -32,15 +32,15 @@ TEST(ChartRows, GridShowsTheChartIndentedByLevel) {
 TEST(ChartRows, OpeningLoadsRowOne) {
     ChartDesk desk;
     EXPECT_EQ(desk.editor->CurrentRow(), 1);
-    EXPECT_EQ(desk.editor->KontoNr(), "1");
-    EXPECT_EQ(desk.editor->KontoName(), "Aktiven");
+    EXPECT_EQ(desk.editor->AccountNumber(), "1");
+    EXPECT_EQ(desk.editor->AccountName(), "Aktiven");
     EXPECT_EQ(desk.editor->LevelOption(), 1);
     EXPECT_EQ(desk.editor->KindOption(), kAsset);
-    EXPECT_FALSE(desk.editor->EntfEnabled());
-    EXPECT_TRUE(desk.editor->LoeschEnabled());
+    EXPECT_FALSE(desk.editor->RemoveLineEnabled());
+    EXPECT_TRUE(desk.editor->DeleteAccountEnabled());
     ChartDesk empty(test::ChartOfKinds({}));
-    EXPECT_TRUE(empty.editor->EntfEnabled());
-    EXPECT_FALSE(empty.editor->LoeschEnabled());
+    EXPECT_TRUE(empty.editor->RemoveLineEnabled());
+    EXPECT_FALSE(empty.editor->DeleteAccountEnabled());
     EXPECT_EQ(empty.editor->LevelOption(), 0);
 }
 
@@ -50,7 +50,7 @@ TEST(ChartRows, EnterMovesOnAndKeepsTheOptions) {
     ChartDesk desk(test::ChartOfKinds({}));
     ASSERT_EQ(desk.Type(1, "1", "Aktiven", 1, kAsset).ErrorField, 0);
     EXPECT_EQ(desk.editor->CurrentRow(), 2);
-    EXPECT_EQ(desk.editor->KontoNr(), "");
+    EXPECT_EQ(desk.editor->AccountNumber(), "");
     EXPECT_EQ(desk.editor->LevelOption(), 1);
     EXPECT_EQ(desk.editor->KindOption(), kAsset);
     ASSERT_EQ(desk.Type(2, "1000", "Kasse", 4, 0).ErrorField, 0);
@@ -78,7 +78,7 @@ TEST(ChartRows, RefusedRowCannotBeLeft) {
     desk.Type(3, "1000", "Bank", 4, kAsset);
     const ChartStep step = desk.editor->SelectRow(5);
     EXPECT_EQ(step.ErrorField, 1);
-    EXPECT_EQ(step.Focus, ChartFocus::KontoNr);
+    EXPECT_EQ(step.Focus, ChartFocus::AccountNumber);
     EXPECT_EQ(desk.editor->CurrentRow(), 3);
 }
 
@@ -89,7 +89,7 @@ TEST(ChartRows, InsertShiftsEverythingOfTheRows) {
     ChartDesk desk(bk);
     ASSERT_EQ(desk.editor->SelectRow(5).ErrorField, 0);
     const ChartStep step = desk.editor->InsertLine();
-    EXPECT_EQ(step.Focus, ChartFocus::KontoNr);
+    EXPECT_EQ(step.Focus, ChartFocus::AccountNumber);
     EXPECT_EQ(desk.bk.AccountCount, 14);
     EXPECT_EQ(desk.Row(5).AccountName, "");
     EXPECT_EQ(desk.Row(6).AccountName, "Passiven");
@@ -106,7 +106,7 @@ TEST(ChartRows, InsertShiftsEverythingOfTheRows) {
     EXPECT_EQ(desk.Grid(5), (ChartGridRow{"5", "", "", "", "", ""}));
     EXPECT_EQ(desk.Grid(6)[2], "Passiven");
     EXPECT_EQ(desk.editor->GridRowCount(), 16);
-    EXPECT_TRUE(desk.editor->EntfEnabled());
+    EXPECT_TRUE(desk.editor->RemoveLineEnabled());
 }
 
 TEST(ChartRows, InsertBelowTheChartOrIntoAFullChartDoesNothing) {
@@ -141,7 +141,7 @@ TEST(ChartRows, RemovedLineFreesTheLastRow) {
     Bookkeeping bk = test::ChartOfKinds({1, 0, 3, 5, 6});
     ChartDesk desk(bk);
     ASSERT_EQ(desk.editor->SelectRow(2).ErrorField, 0);
-    ASSERT_EQ(desk.editor->RemoveLine().Focus, ChartFocus::KontoNr);
+    ASSERT_EQ(desk.editor->RemoveLine().Focus, ChartFocus::AccountNumber);
     EXPECT_EQ(desk.bk.AccountCount, 4);
     EXPECT_EQ(desk.Row(4).AccountKind, kRevenue);
     EXPECT_EQ(desk.Row(5).AccountName, "");
@@ -161,10 +161,10 @@ TEST(ChartRows, DeleteLeavesAnEmptyLine) {
     EXPECT_EQ(desk.Row(12).AccountKind, 0);
     EXPECT_EQ(desk.Row(12).AccountPlanFixed, 0);
     EXPECT_EQ(desk.Grid(12), (ChartGridRow{"12", "", "", "", "", ""}));
-    EXPECT_EQ(desk.editor->KontoName(), "");
-    EXPECT_FALSE(desk.editor->LoeschEnabled());
-    EXPECT_TRUE(desk.editor->EntfEnabled());
-    EXPECT_TRUE(desk.editor->InsertEnabled());
+    EXPECT_EQ(desk.editor->AccountName(), "");
+    EXPECT_FALSE(desk.editor->DeleteAccountEnabled());
+    EXPECT_TRUE(desk.editor->RemoveLineEnabled());
+    EXPECT_TRUE(desk.editor->InsertLineEnabled());
     EXPECT_EQ(desk.bk.StructureDirty, 1);
     // Its memo and planning record stay behind at the old position: the
     // row no longer names it.

@@ -54,8 +54,8 @@ TEST(PeriodDialog, DateHintsFollowLanguageAndDateOrder) {
         PeriodDialog d(s.session, bk, {});
         d.Activate();
         const PeriodDialogCaptions captions = d.Captions();
-        EXPECT_EQ(captions.Label3, c.label3);
-        EXPECT_EQ(captions.Label4, c.label4);
+        EXPECT_EQ(captions.StartDateLabel, c.label3);
+        EXPECT_EQ(captions.EndDateLabel, c.label4);
     }
 }
 
@@ -87,7 +87,7 @@ TEST(PeriodDialog, TheTypedNameReachesTheModelOnlyAfterOk) {
     d.StartChanged("01.13.26");
     const PeriodDialogResult r = d.Ok();
     EXPECT_FALSE(r.Closed);
-    EXPECT_EQ(r.Focus, PeriodDialogField::StartDatum);
+    EXPECT_EQ(r.Focus, PeriodDialogField::StartDate);
     EXPECT_EQ(o.bk.BookkeepingName, "DEMO");
     EXPECT_EQ(o.bk.TransactionCount, 4);
     EXPECT_FALSE(std::filesystem::exists(o.s.dir / "NEU.VLM"));
@@ -105,25 +105,25 @@ TEST(PeriodDialog, FocusAfterEachKindOfError) {
         const char* message;
         const char* title;
     } cases[] = {
-        {"no name", false, "", "01.07.26", "30.06.27", PeriodDialogField::BuchName,
+        {"no name", false, "", "01.07.26", "30.06.27", PeriodDialogField::BookkeepingName,
          "Unzul\xE4ssiger Buchhaltungsname", "Fehler"},
-        {"a period in the name", false, "A.B", "01.07.26", "30.06.27", PeriodDialogField::BuchName,
+        {"a period in the name", false, "A.B", "01.07.26", "30.06.27", PeriodDialogField::BookkeepingName,
          "Name darf keinen Punkt enthalten!", "Fehler!"},
-        {"another existing bookkeeping", false, "OTHER", "01.07.26", "30.06.27", PeriodDialogField::BuchName,
+        {"another existing bookkeeping", false, "OTHER", "01.07.26", "30.06.27", PeriodDialogField::BookkeepingName,
          "Diese Datei existiert bereits", "Fehler"},
-        {"the open one as next period", true, "DEMO", "01.07.27", "30.06.28", PeriodDialogField::BuchName,
+        {"the open one as next period", true, "DEMO", "01.07.27", "30.06.28", PeriodDialogField::BookkeepingName,
          "Sie m\xFCssen einen neuen Buchhaltungsnamen verwenden!", "Fehler"},
-        {"a month 13", false, "DEMO", "01.13.26", "30.06.27", PeriodDialogField::StartDatum,
+        {"a month 13", false, "DEMO", "01.13.26", "30.06.27", PeriodDialogField::StartDate,
          "Unzul\xE4siger Monat im Datum!", "Fehler!"},
-        {"31 June", false, "DEMO", "01.07.26", "31.06.27", PeriodDialogField::EndDatum,
+        {"31 June", false, "DEMO", "01.07.26", "31.06.27", PeriodDialogField::EndDate,
          "Unzul\xE4ssiger Tag im Datum", "Fehler!"},
-        {"29 February of a common year", false, "DEMO", "01.03.26", "29.02.27", PeriodDialogField::EndDatum,
+        {"29 February of a common year", false, "DEMO", "01.03.26", "29.02.27", PeriodDialogField::EndDate,
          "Unzul\xE4ssiger Tag im Datum", "Fehler!"},
-        {"no separator", false, "DEMO", "010726", "30.06.27", PeriodDialogField::StartDatum,
+        {"no separator", false, "DEMO", "010726", "30.06.27", PeriodDialogField::StartDate,
          "Falsches Format des Datums!", "Fehler!"},
-        {"end before start", false, "DEMO", "15.03.27", "10.03.27", PeriodDialogField::StartDatum,
+        {"end before start", false, "DEMO", "15.03.27", "10.03.27", PeriodDialogField::StartDate,
          "Ende vor Beginn der Buchungsperiode!", "Fehler!"},
-        {"a four-digit end year", false, "DEMO", "01.07.26", "30.06.2027", PeriodDialogField::EndDatum,
+        {"a four-digit end year", false, "DEMO", "01.07.26", "30.06.2027", PeriodDialogField::EndDate,
          "Falsches Format des Datums!", "Fehler!"},
     };
     for (const auto& c : cases) {
@@ -155,7 +155,7 @@ TEST(PeriodDialog, LeftoverFilesOfTheNameAreRefused) {
             d.EndChanged("30.06.28");
             const PeriodDialogResult r = d.Ok();
             EXPECT_FALSE(r.Closed) << extension;
-            EXPECT_EQ(r.Focus, PeriodDialogField::BuchName) << extension;
+            EXPECT_EQ(r.Focus, PeriodDialogField::BookkeepingName) << extension;
             ASSERT_EQ(o.s.prompter.shown.size(), 1u) << extension << " asks nothing first";
             EXPECT_EQ(o.s.prompter.Last().text, Pick(UiLanguage::German, kFileExists));
             EXPECT_EQ(ReadBytes(o.s.dir / (std::string("NEU") + extension)), "old");
@@ -198,7 +198,7 @@ TEST(PeriodDialog, StrictModeStaysOnUnlessLabel8IsClicked) {
     EXPECT_FALSE(d.StrictEnabled());
     d.StrictClicked();
     EXPECT_TRUE(d.StrictChecked());
-    d.Label8Clicked();
+    d.HiddenUnlockClicked();
     EXPECT_FALSE(d.StrictChecked());
     EXPECT_TRUE(d.StrictEnabled());
     EXPECT_EQ(o.bk.StrictMode, 1) << "only OK applies it";
@@ -258,7 +258,7 @@ TEST(PeriodDialog, ANewBookkeepingGetsItsFiles) {
         d.EndChanged("31.12.27");
         const PeriodDialogResult r = d.Ok();
         ASSERT_TRUE(r.Closed) << (s.prompter.shown.empty() ? "" : s.prompter.Last().text);
-        EXPECT_EQ(r.Next, AfterPeriodDialog::NeueBuchForm);
+        EXPECT_EQ(r.Next, AfterPeriodDialog::NewBookkeepingNotice);
         EXPECT_EQ(bk.BookkeepingName, "NEU");
         EXPECT_TRUE(std::filesystem::is_regular_file(s.dir / "NEU.VLM"));
         EXPECT_EQ(ReadBytes(s.dir / "NEU.TRA"), "");
@@ -318,20 +318,20 @@ TEST(PeriodDialog, TheHeaderLineStaysWithinThePrintout) {
     setup.HeaderWidth = [](const std::string& text) { return static_cast<int>(text.size()) * 100; };
     PeriodDialog d(s.session, bk, setup);
     d.Activate();
-    EXPECT_EQ(d.DetailMaxLength(std::string(93, 'x'), 'y'), 0u);  // 9400 twips fit
-    EXPECT_EQ(d.DetailMaxLength(std::string(94, 'x'), 'y'), 94u); // 9500 do not
+    EXPECT_EQ(d.HeaderMaxLength(std::string(93, 'x'), 'y'), 0u);  // 9400 twips fit
+    EXPECT_EQ(d.HeaderMaxLength(std::string(94, 'x'), 'y'), 94u); // 9500 do not
     PeriodDialog unmeasured(s.session, bk, {});
-    EXPECT_EQ(unmeasured.DetailMaxLength(std::string(200, 'x'), 'y'), 0u);
+    EXPECT_EQ(unmeasured.HeaderMaxLength(std::string(200, 'x'), 'y'), 0u);
 }
 
 TEST(PeriodDialog, HelpTopics) {
     BooksSession s;
     Bookkeeping bk;
     PeriodDialog d(s.session, bk, {});
-    EXPECT_EQ(d.HelpTopic(PeriodDialogField::BuchName), 10);
-    EXPECT_EQ(d.HelpTopic(PeriodDialogField::StartDatum), 10);
-    EXPECT_EQ(d.HelpTopic(PeriodDialogField::EndDatum), 10);
-    EXPECT_EQ(d.HelpTopic(PeriodDialogField::Detail), kPeriodDialogHelpTopic);
+    EXPECT_EQ(d.HelpTopic(PeriodDialogField::BookkeepingName), 10);
+    EXPECT_EQ(d.HelpTopic(PeriodDialogField::StartDate), 10);
+    EXPECT_EQ(d.HelpTopic(PeriodDialogField::EndDate), 10);
+    EXPECT_EQ(d.HelpTopic(PeriodDialogField::Header), kPeriodDialogHelpTopic);
 }
 
 } // namespace

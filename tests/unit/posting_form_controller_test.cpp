@@ -26,12 +26,12 @@ struct FormDesk : PostingDesk {
     PostingFormStep Enter(const std::string& date, const std::string& amount, const std::string& account,
                           const std::string& counter, const std::string& text = "Text") {
         PostingFormFields& f = form.Fields();
-        f.Datum = date;
-        f.Betrag = amount;
-        f.Kto = account;
-        f.Gkto = counter;
-        f.Buchungstext = text;
-        return form.Verbuchen();
+        f.Date = date;
+        f.Amount = amount;
+        f.Account = account;
+        f.CounterAccount = counter;
+        f.Text = text;
+        return form.Post();
     }
     const PostingListRow& Row(int row) const { return form.ListRows().at(static_cast<std::size_t>(row - 1)); }
     ReadPosting Record(std::int32_t number) const { return ReadTransaction(s.session, bk, number); }
@@ -39,26 +39,26 @@ struct FormDesk : PostingDesk {
 
 TEST(PostingForm, PlainPostingIsStoredListedAndTheNextStartsOnTheSameDay) {
     FormDesk desk;
-    EXPECT_EQ(desk.form.Fields().Nummer, "1");
+    EXPECT_EQ(desk.form.Fields().Number, "1");
     const PostingFormStep step = desk.Enter("15.3", "120,5", "1020", "1000", "Einzahlung");
 
-    EXPECT_EQ(step.Focus, PostingField::Datum);
+    EXPECT_EQ(step.Focus, PostingField::Date);
     EXPECT_EQ(desk.bk.TransactionCount, 1);
     EXPECT_EQ(desk.Balance(1020), Amount("120.50"));
     EXPECT_EQ(desk.Balance(1000), -Amount("120.50"));
     const PostingListRow& row = desk.Row(1);
-    EXPECT_EQ(row.Datum, "15.3");
-    EXPECT_EQ(row.Betrag, "120.50");
-    EXPECT_EQ(row.Kto, "1020");
-    EXPECT_EQ(row.Gkto, "1000");
-    EXPECT_EQ(row.Buchungstext, "Einzahlung");
+    EXPECT_EQ(row.Date, "15.3");
+    EXPECT_EQ(row.Amount, "120.50");
+    EXPECT_EQ(row.Account, "1020");
+    EXPECT_EQ(row.CounterAccount, "1000");
+    EXPECT_EQ(row.Text, "Einzahlung");
     EXPECT_EQ(row.Number, 1);
     EXPECT_EQ(desk.form.UsedListRows(), 1);
 
     const PostingFormFields& f = desk.form.Fields();
-    EXPECT_EQ(f.Datum, "15.3");
-    EXPECT_EQ(f.Betrag + f.Kto + f.Gkto + f.Buchungstext + f.Label8 + f.SaldoK2, "");
-    EXPECT_EQ(f.Nummer, "2");
+    EXPECT_EQ(f.Date, "15.3");
+    EXPECT_EQ(f.Amount + f.Account + f.CounterAccount + f.Text + f.AccountName + f.CounterAccountBalance, "");
+    EXPECT_EQ(f.Number, "2");
     EXPECT_TRUE(desk.s.prompter.shown.empty());
 }
 
@@ -66,85 +66,85 @@ TEST(PostingForm, ListShowsThePostingInItsNormalForm) {
     FormDesk desk;
     desk.Enter("15.3", "50", "4000", "1000", "Material bar");
     const PostingListRow& row = desk.Row(1);
-    EXPECT_EQ(row.Kto, "1000");
-    EXPECT_EQ(row.Gkto, "4000");
-    EXPECT_EQ(row.Betrag, "-50.00");
+    EXPECT_EQ(row.Account, "1000");
+    EXPECT_EQ(row.CounterAccount, "4000");
+    EXPECT_EQ(row.Amount, "-50.00");
 }
 
 TEST(PostingForm, EmptyDateBecomesTodayWhenTheDateIsLeft) {
     FormDesk desk;
     desk.form.FillEmptyDate();
-    EXPECT_EQ(desk.form.Fields().Datum, "15.3");
-    desk.form.Fields().Datum = "2.4";
+    EXPECT_EQ(desk.form.Fields().Date, "15.3");
+    desk.form.Fields().Date = "2.4";
     desk.form.FillEmptyDate();
-    EXPECT_EQ(desk.form.Fields().Datum, "2.4");
+    EXPECT_EQ(desk.form.Fields().Date, "2.4");
 }
 
 TEST(PostingForm, EditFromTheListMovesTheAmountToTheNewAccount) {
     FormDesk desk;
     desk.Enter("15.3", "100", "1020", "1000", "Einzahlung");
     desk.form.SelectRow(1);
-    ASSERT_TRUE(desk.form.Buttons().Aendern);
-    EXPECT_EQ(desk.form.Aendern().Focus, PostingField::Datum);
+    ASSERT_TRUE(desk.form.Buttons().Edit);
+    EXPECT_EQ(desk.form.Edit().Focus, PostingField::Date);
     EXPECT_EQ(desk.form.Caption(), PostingFormCaption::Edit);
-    EXPECT_EQ(desk.form.Fields().Betrag, "100.00");
-    EXPECT_EQ(desk.form.Fields().Label8, "Bank");
+    EXPECT_EQ(desk.form.Fields().Amount, "100.00");
+    EXPECT_EQ(desk.form.Fields().AccountName, "Bank");
 
-    desk.form.Fields().Kto = "1100";
-    desk.form.Fields().Datum = "20.3";
-    desk.form.Verbuchen();
+    desk.form.Fields().Account = "1100";
+    desk.form.Fields().Date = "20.3";
+    desk.form.Post();
 
     EXPECT_EQ(desk.bk.TransactionCount, 1);
     EXPECT_EQ(desk.Balance(1020), Amount("0"));
     EXPECT_EQ(desk.Balance(1100), Amount("100"));
     EXPECT_EQ(desk.Balance(1000), -Amount("100"));
-    EXPECT_EQ(desk.Row(1).Kto, "1100");
-    EXPECT_EQ(desk.Row(1).Datum, "20.3");
+    EXPECT_EQ(desk.Row(1).Account, "1100");
+    EXPECT_EQ(desk.Row(1).Date, "20.3");
     EXPECT_EQ(desk.form.UsedListRows(), 1);
     EXPECT_EQ(desk.form.Caption(), PostingFormCaption::NewPosting);
-    EXPECT_EQ(desk.form.Fields().Nummer, "2");
+    EXPECT_EQ(desk.form.Fields().Number, "2");
 }
 
 TEST(PostingForm, CopyIsANewPostingWithTheSameTexts) {
     FormDesk desk;
     desk.Enter("15.3", "30", "1020", "1000", "Einzahlung");
     desk.form.SelectRow(1);
-    desk.form.Kopieren();
-    EXPECT_EQ(desk.form.Fields().Nummer, "2");
-    EXPECT_EQ(desk.form.Fields().Datum, "15.3");
-    EXPECT_EQ(desk.form.Fields().Buchungstext, "Einzahlung");
-    desk.form.Verbuchen();
+    desk.form.Copy();
+    EXPECT_EQ(desk.form.Fields().Number, "2");
+    EXPECT_EQ(desk.form.Fields().Date, "15.3");
+    EXPECT_EQ(desk.form.Fields().Text, "Einzahlung");
+    desk.form.Post();
 
     EXPECT_EQ(desk.bk.TransactionCount, 2);
     EXPECT_EQ(desk.Balance(1020), Amount("60"));
     EXPECT_EQ(desk.Row(2).Number, 2);
-    EXPECT_EQ(desk.Row(2).Kto, "1020");
+    EXPECT_EQ(desk.Row(2).Account, "1020");
 }
 
 TEST(PostingForm, SubPostingCannotBeCopied) {
     FormDesk desk;
     desk.Enter("15.3", "107.50", "1000", "3000", "Barverkauf");
     desk.form.SelectRow(2);
-    desk.form.Kopieren();
+    desk.form.Copy();
     EXPECT_EQ(desk.s.prompter.Last().text, "The last transaction was not a main transaction!");
-    EXPECT_FALSE(desk.form.Buttons().Kopieren);
-    EXPECT_EQ(desk.form.Fields().Buchungstext, "");
+    EXPECT_FALSE(desk.form.Buttons().Copy);
+    EXPECT_EQ(desk.form.Fields().Text, "");
 }
 
 TEST(PostingForm, DeletingTwiceIsRefusedTheSecondTime) {
     FormDesk desk;
     desk.Enter("15.3", "40", "1020", "1000", "Einzahlung");
     desk.form.SelectRow(1);
-    desk.form.Loeschen();
+    desk.form.Delete();
 
     EXPECT_EQ(desk.s.prompter.Last().text, "Do you really want to delete this transaction?");
     EXPECT_EQ(desk.Balance(1020), Amount("0"));
     EXPECT_EQ(desk.Row(1).Number, 1);
     EXPECT_FALSE(desk.Row(1).HasDate());
-    EXPECT_FALSE(desk.form.Buttons().Loeschen);
-    EXPECT_EQ(desk.form.Fields().Nummer, "2");
+    EXPECT_FALSE(desk.form.Buttons().Delete);
+    EXPECT_EQ(desk.form.Fields().Number, "2");
 
-    desk.form.Loeschen();
+    desk.form.Delete();
     EXPECT_EQ(desk.s.prompter.Last().text, "Transaction already deleted!");
     EXPECT_EQ(desk.Balance(1020), Amount("0"));
     EXPECT_EQ(desk.Balance(1000), Amount("0"));
@@ -156,34 +156,34 @@ TEST(PostingForm, StrictBooksOfferNeitherChangeNorDeletion) {
     FormDesk desk(books);
     desk.Enter("15.3", "40", "1020", "1000", "Einzahlung");
     desk.form.SelectRow(1);
-    EXPECT_FALSE(desk.form.Buttons().Aendern);
-    EXPECT_FALSE(desk.form.Buttons().Loeschen);
-    EXPECT_TRUE(desk.form.Buttons().Kopieren);
+    EXPECT_FALSE(desk.form.Buttons().Edit);
+    EXPECT_FALSE(desk.form.Buttons().Delete);
+    EXPECT_TRUE(desk.form.Buttons().Copy);
 }
 
 // Three postings of 10, 20 and -5 reach the interim account 2100, whatever
 // side the normal form puts it on; the balancing posting empties it.
 TEST(PostingForm, SplitPostingClosedByTheBalancingPostingLeavesTheInterimAccountAtZero) {
     FormDesk desk;
-    desk.form.StartSaBu();
-    EXPECT_EQ(desk.form.Fields().Kto, "2100");
-    EXPECT_EQ(desk.form.Fields().Label8, "Sammelkonto");
-    EXPECT_TRUE(desk.form.Buttons().EndSaBu);
+    desk.form.StartSplit();
+    EXPECT_EQ(desk.form.Fields().Account, "2100");
+    EXPECT_EQ(desk.form.Fields().AccountName, "Sammelkonto");
+    EXPECT_TRUE(desk.form.Buttons().EndSplit);
 
-    EXPECT_EQ(desk.Enter("16.3", "10", "2100", "4000", "Teil 1").Focus, PostingField::Betrag);
-    EXPECT_EQ(desk.form.Fields().Kto, "2100");
-    EXPECT_EQ(desk.form.Fields().Datum, "16.3");
+    EXPECT_EQ(desk.Enter("16.3", "10", "2100", "4000", "Teil 1").Focus, PostingField::Amount);
+    EXPECT_EQ(desk.form.Fields().Account, "2100");
+    EXPECT_EQ(desk.form.Fields().Date, "16.3");
     desk.Enter("16.3", "20", "2100", "1000", "Teil 2"); // stored with cash as account
     desk.Enter("16.3", "-5", "2100", "4900", "Teil 3");
-    EXPECT_EQ(desk.form.Fields().Label11, "25.00");
+    EXPECT_EQ(desk.form.Fields().SplitTotal, "25.00");
     EXPECT_EQ(desk.Balance(2100), Amount("25"));
 
-    EXPECT_EQ(desk.form.EndSaBu().Focus, PostingField::Kto);
-    EXPECT_EQ(desk.form.Fields().Betrag, "25.00");
-    EXPECT_EQ(desk.form.Fields().Gkto, "2100");
-    EXPECT_EQ(desk.form.Fields().Kto, "");
-    EXPECT_EQ(desk.form.Fields().Datum, "16.3");
-    desk.Enter("16.3", desk.form.Fields().Betrag, "1020", "2100", "Sammelbuchung");
+    EXPECT_EQ(desk.form.EndSplit().Focus, PostingField::Account);
+    EXPECT_EQ(desk.form.Fields().Amount, "25.00");
+    EXPECT_EQ(desk.form.Fields().CounterAccount, "2100");
+    EXPECT_EQ(desk.form.Fields().Account, "");
+    EXPECT_EQ(desk.form.Fields().Date, "16.3");
+    desk.Enter("16.3", desk.form.Fields().Amount, "1020", "2100", "Sammelbuchung");
 
     EXPECT_EQ(desk.Balance(2100), Amount("0"));
     EXPECT_EQ(desk.Balance(1020), Amount("25"));
@@ -193,7 +193,7 @@ TEST(PostingForm, SplitPostingClosedByTheBalancingPostingLeavesTheInterimAccount
 
 TEST(PostingForm, SplitPostingKeepsEveryPart) {
     FormDesk desk;
-    desk.form.StartSaBu();
+    desk.form.StartSplit();
     for (int i = 0; i < 120; ++i) desk.Enter("16.3", "1", "2100", "4000");
     EXPECT_EQ(desk.form.SplitParts().size(), 120u);
     EXPECT_EQ(desk.form.SplitTotal(), Amount("120"));
@@ -208,14 +208,14 @@ TEST(PostingForm, LinkedCounterAccountBringsItsTaxSubPostingAtOnce) {
     EXPECT_EQ(desk.Balance(3000), -Amount("100"));
     EXPECT_EQ(desk.Balance(2200), -Amount("7.50"));
     const PostingListRow& sub = desk.Row(2);
-    EXPECT_EQ(sub.Kto, "2200");
-    EXPECT_EQ(sub.Gkto, "3000");
-    EXPECT_EQ(sub.Betrag, "-7.50");
-    EXPECT_EQ(sub.Buchungstext, "7.5% MwSt.  zu Nr. 1");
+    EXPECT_EQ(sub.Account, "2200");
+    EXPECT_EQ(sub.CounterAccount, "3000");
+    EXPECT_EQ(sub.Amount, "-7.50");
+    EXPECT_EQ(sub.Text, "7.5% MwSt.  zu Nr. 1");
     EXPECT_EQ(desk.Record(2).CurrentFlagB, "D");
     EXPECT_TRUE(desk.form.TextEnabled());
-    EXPECT_EQ(desk.form.Fields().Nummer, "3");
-    EXPECT_EQ(desk.form.Fields().Datum, "15.3");
+    EXPECT_EQ(desk.form.Fields().Number, "3");
+    EXPECT_EQ(desk.form.Fields().Date, "15.3");
 }
 
 TEST(PostingForm, NoPostingBeyondTheCapacityNotEvenAnInvalidOne) {
@@ -235,13 +235,13 @@ TEST(PostingForm, FocusGoesToTheFieldInError) {
         const char* says;
     };
     const Case cases[] = {
-        {"31.2", "10", "1020", "1000", "x", PostingField::Datum, nullptr},
-        {"1.7", "10", "1020", "1000", "x", PostingField::Datum, nullptr},
-        {"15.3", "0", "1020", "1000", "x", PostingField::Betrag, "Illegal amount!"},
-        {"15.3", "10", "1", "1000", "x", PostingField::Kto, "Not a detail account!"},
-        {"15.3", "10", "1020", "4", "x", PostingField::Gkto, "Not a detail account!"},
-        {"15.3", "10", "1020", "1020", "x", PostingField::Kto, "The accounts must not be equal!"},
-        {"15.3", "10", "1020", "1000", " ", PostingField::Buchungstext, "Missing description!"},
+        {"31.2", "10", "1020", "1000", "x", PostingField::Date, nullptr},
+        {"1.7", "10", "1020", "1000", "x", PostingField::Date, nullptr},
+        {"15.3", "0", "1020", "1000", "x", PostingField::Amount, "Illegal amount!"},
+        {"15.3", "10", "1", "1000", "x", PostingField::Account, "Not a detail account!"},
+        {"15.3", "10", "1020", "4", "x", PostingField::CounterAccount, "Not a detail account!"},
+        {"15.3", "10", "1020", "1020", "x", PostingField::Account, "The accounts must not be equal!"},
+        {"15.3", "10", "1020", "1000", " ", PostingField::Text, "Missing description!"},
     };
     for (const Case& c : cases) {
         FormDesk desk;
@@ -263,8 +263,8 @@ TEST(PostingForm, MissingAccountOffersTheChartEditorAndComesBackToTheField) {
         const char* asks;
     };
     const Case cases[] = {
-        {"5555", "1000", PostingField::Kto, "Do you want to establish the account (K1) now?"},
-        {"1020", "5555", PostingField::Gkto, "Do you want to establish the contra-account (K2) now?"},
+        {"5555", "1000", PostingField::Account, "Do you want to establish the account (K1) now?"},
+        {"1020", "5555", PostingField::CounterAccount, "Do you want to establish the contra-account (K2) now?"},
     };
     for (const Case& c : cases) {
         FormDesk desk;
@@ -277,11 +277,11 @@ TEST(PostingForm, MissingAccountOffersTheChartEditorAndComesBackToTheField) {
         EXPECT_FALSE(step.OpenChartEditor);
 
         desk.s.prompter.script = {MessageAnswer::Ok, MessageAnswer::Ok};
-        step = desk.form.Verbuchen();
+        step = desk.form.Post();
         EXPECT_TRUE(step.OpenChartEditor);
-        desk.form.Fields().Buchungstext = "changed meanwhile";
+        desk.form.Fields().Text = "changed meanwhile";
         EXPECT_EQ(desk.form.Activate().Focus, c.focus);
-        EXPECT_EQ(desk.form.Fields().Buchungstext, "changed meanwhile");
+        EXPECT_EQ(desk.form.Fields().Text, "changed meanwhile");
     }
 }
 
@@ -296,16 +296,16 @@ Bookkeeping HotKeyBooks() {
 
 TEST(PostingForm, StandardPostingFillsOnlyTheFieldsItDefines) {
     FormDesk desk(HotKeyBooks());
-    desk.form.Fields().Datum = "15.3";
-    desk.form.Fields().Betrag = "80";
-    EXPECT_EQ(desk.form.HotKey('v').Focus, PostingField::Betrag);
+    desk.form.Fields().Date = "15.3";
+    desk.form.Fields().Amount = "80";
+    EXPECT_EQ(desk.form.HotKey('v').Focus, PostingField::Amount);
     const PostingFormFields& f = desk.form.Fields();
-    EXPECT_EQ(f.Datum, "15.3");
-    EXPECT_EQ(f.Betrag, "80");
-    EXPECT_EQ(f.Kto, "1000");
-    EXPECT_EQ(f.Gkto, "3000");
-    EXPECT_EQ(f.Label9, "Verkauf");
-    EXPECT_EQ(f.Buchungstext, "Barverkauf");
+    EXPECT_EQ(f.Date, "15.3");
+    EXPECT_EQ(f.Amount, "80");
+    EXPECT_EQ(f.Account, "1000");
+    EXPECT_EQ(f.CounterAccount, "3000");
+    EXPECT_EQ(f.CounterAccountName, "Verkauf");
+    EXPECT_EQ(f.Text, "Barverkauf");
     EXPECT_EQ(desk.form.HotKey('Q').Focus, PostingField::None);
     EXPECT_EQ(desk.bk.TransactionCount, 0);
 }
@@ -315,14 +315,14 @@ TEST(PostingForm, DiscountHotKeyStoresTheDiscountAndItsTax) {
     books.Standards[test::kVatDefinition].LinkedAccounts[1] = 3800; // the tax on discounts given
     FormDesk desk(books);
     desk.Enter("15.3", "98", "1000", "1100", "Zahlung M\xFCller");
-    EXPECT_EQ(desk.form.HotKey('S').Focus, PostingField::Datum);
+    EXPECT_EQ(desk.form.HotKey('S').Focus, PostingField::Date);
 
     ASSERT_EQ(desk.bk.TransactionCount, 3);
-    EXPECT_EQ(desk.Row(2).Kto, "1100");
-    EXPECT_EQ(desk.Row(2).Gkto, "3800");
-    EXPECT_EQ(desk.Row(2).Betrag, "-2.00");
-    EXPECT_EQ(desk.Row(3).Kto, "2200");
-    EXPECT_EQ(desk.Row(3).Gkto, "3800");
+    EXPECT_EQ(desk.Row(2).Account, "1100");
+    EXPECT_EQ(desk.Row(2).CounterAccount, "3800");
+    EXPECT_EQ(desk.Row(2).Amount, "-2.00");
+    EXPECT_EQ(desk.Row(3).Account, "2200");
+    EXPECT_EQ(desk.Row(3).CounterAccount, "3800");
     EXPECT_EQ(desk.Balance(1100), -Amount("100"));
 }
 
@@ -330,7 +330,7 @@ TEST(PostingForm, HotKeyWhileEditingAMainPostingStoresTheSubPostingAsNew) {
     FormDesk desk(HotKeyBooks());
     desk.Enter("15.3", "98", "1000", "1100", "Zahlung M\xFCller");
     desk.form.SelectRow(1);
-    desk.form.Aendern();
+    desk.form.Edit();
     desk.form.HotKey('S');
 
     EXPECT_EQ(desk.bk.TransactionCount, 2);
@@ -347,7 +347,7 @@ TEST(PostingForm, HotKeyWhileEditingASubPostingReplacesIt) {
     desk.Enter("15.3", "107.50", "1000", "3000", "Barverkauf");
     desk.bk.Standards[test::kVatDefinition].StandardPosting[2] = "-7.407407%"; // the rate is now 8 %
     desk.form.SelectRow(2);
-    desk.form.Aendern();
+    desk.form.Edit();
     EXPECT_FALSE(desk.form.TextEnabled());
     EXPECT_EQ(desk.form.Main().MainNumber, 1);
     desk.form.HotKey('M');
@@ -356,7 +356,7 @@ TEST(PostingForm, HotKeyWhileEditingASubPostingReplacesIt) {
     EXPECT_EQ(desk.Record(2).CurrentTransaction.Amount, -Amount("7.96"));
     EXPECT_EQ(desk.Record(2).CurrentFlagB, "D");
     EXPECT_EQ(desk.Balance(2200), -Amount("7.96"));
-    EXPECT_EQ(desk.Row(2).Betrag, "-7.96");
+    EXPECT_EQ(desk.Row(2).Amount, "-7.96");
     EXPECT_EQ(desk.form.UsedListRows(), 2);
 }
 
@@ -370,13 +370,13 @@ TEST(PostingForm, AutomaticDefinitionNeedsAMainPosting) {
 TEST(PostingForm, EditForAnotherWindowHidesTheListAndReturnsAfterStoring) {
     FormDesk desk;
     desk.Enter("15.3", "100", "1020", "1000", "Einzahlung");
-    desk.form.Abbrechen();
+    desk.form.Cancel();
     desk.form.Open({"Kontoblatt", PostingFormUse::EditOne, 1});
     EXPECT_FALSE(desk.form.ListVisible());
     EXPECT_EQ(desk.views.Origin.PostingCaller, "Kontoblatt");
-    EXPECT_EQ(desk.form.Fields().Kto, "1020");
-    desk.form.Fields().Betrag = "90";
-    const PostingFormStep step = desk.form.Verbuchen();
+    EXPECT_EQ(desk.form.Fields().Account, "1020");
+    desk.form.Fields().Amount = "90";
+    const PostingFormStep step = desk.form.Post();
     EXPECT_TRUE(step.Hide);
     EXPECT_EQ(desk.Balance(1020), Amount("90"));
     EXPECT_TRUE(desk.form.ListVisible());

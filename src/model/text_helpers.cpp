@@ -1,0 +1,30 @@
+#include "model/text_helpers.h"
+
+#include <cctype>
+
+namespace velmora {
+
+char UpperCase1252(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 'a' && b <= 'z') return static_cast<char>(b - 0x20);
+    // à..þ except the division sign; š, œ, ž and ÿ have their capitals in 0x8A..0x9F.
+    if (b >= 0xE0 && b <= 0xFE && b != 0xF7) return static_cast<char>(b - 0x20);
+    if (b == 0x9A || b == 0x9C || b == 0x9E) return static_cast<char>(b - 0x10);
+    if (b == 0xFF) return static_cast<char>(0x9F);
+    return c;
+}
+
+std::string Capitals1252(std::string text) {
+    for (char& c : text) c = UpperCase1252(c);
+    return text;
+}
+
+std::string LocaleCapitals(std::string_view text) {
+    std::string s(text);
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+bool IsBlank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+
+} // namespace velmora

@@ -1,0 +1,22 @@
+#pragma once
+// Small text helpers that several parts of the core need alike: capitals
+// of the books' Windows-1252 texts and the test for a blank field.
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+// The Windows-1252 capital of a letter; other bytes unchanged.
+char UpperCase1252(char c);
+// The text in Windows-1252 capitals: how bookkeeping names are shown and
+// compared.
+std::string Capitals1252(std::string text);
+// Each byte through std::toupper, as the C library's present locale has
+// it: the capitals of typed passwords and of file names as the folder
+// listing compares them.
+std::string LocaleCapitals(std::string_view text);
+
+// True for a text of nothing but spaces, or of nothing.
+bool IsBlank(const std::string& text);
+
+} // namespace velmora
