@@ -2,11 +2,11 @@
 #include "evaluations/balance_walk.h"
 #include "evaluations/period_months.h"
 #include "model/number_format.h"
+#include "model/text_helpers.h"
 #include "model/posting_index.h"
 #include "model/transaction_file.h"
 #include "posting/posting_store.h"
 
-#include <cctype>
 #include <cstdlib>
 
 namespace velmora {
@@ -44,11 +44,6 @@ constexpr Text3 kOpenItemsTurnoverLabel{"Total Offene Posten Periode:", "Total o
                                         "Total articles non-r\xE9gl\xE9s:"};
 
 bool IsRanged(ReportKey key) { return key == ReportKey::Month || key == ReportKey::Period || key == ReportKey::OpenItems; }
-
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 // Fills the rows of one sheet, entry by entry.
 class SheetBuilder {
@@ -232,7 +227,7 @@ std::string SheetWindowCaption(UiLanguage lang) { return Pick(lang, kWindowCapti
 std::string SheetCaption(const Bookkeeping& bk, UiLanguage lang, const SheetSelection& sel) {
     const int p = sel.SheetAccount;
     const std::string name = p >= 1 && p <= bk.AccountCount ? bk.Accounts[static_cast<std::size_t>(p)].AccountName : "";
-    std::string caption = Upper(bk.BookkeepingName) + Pick(lang, kCaptionAccount) + sel.AccountNumberInput + " " + name;
+    std::string caption = Capitals1252(bk.BookkeepingName) + Pick(lang, kCaptionAccount) + sel.AccountNumberInput + " " + name;
     if (sel.ReportKey == ReportKey::Month) {
         if (auto month = MonthName(lang, sel.SelectedMonth)) caption += Pick(lang, kCaptionMonth) + month->LongName;
     } else if (sel.ReportKey == ReportKey::Period) {

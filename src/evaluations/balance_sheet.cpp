@@ -4,10 +4,9 @@
 #include "evaluations/period_months.h"
 #include "evaluations/roll_up.h"
 #include "model/number_format.h"
+#include "model/text_helpers.h"
 #include "model/posting_index.h"
 #include "model/transaction_file.h"
-
-#include <cctype>
 
 namespace velmora {
 namespace {
@@ -39,13 +38,6 @@ constexpr Text3 kPreparing{"Bilanz und Erfolgsrechnung in Vorbereitung...",
 
 constexpr Text3 kCaptionBalance{": Bilanz am ", "Balance sheet per ", "Bilan au "};
 constexpr Text3 kCaptionIncome{" und Erfolgsrechnung ", " and income statem. ", " et compte de r\xE9sultat "};
-
-Currency Abs(Currency c) { return c < Currency() ? -c : c; }
-
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 // Debit and credit sums of one class.
 struct Sums {
@@ -257,7 +249,7 @@ BalanceSelection PrepareBalanceSheet(Session& session, const Bookkeeping& bk, co
     const std::string& year = key.Month < bk.PeriodStartMonth ? bk.PeriodEndYearText : bk.PeriodStartYearText;
     sel.KeyDateText = FormatFullDate(key.Day, key.Month, year, session.Dates);
     // Only the German caption names the bookkeeping.
-    sel.Caption = (session.Language == UiLanguage::German ? Upper(bk.BookkeepingName) : std::string()) +
+    sel.Caption = (session.Language == UiLanguage::German ? Capitals1252(bk.BookkeepingName) : std::string()) +
                   session.Text(kCaptionBalance) + sel.KeyDateText + session.Text(kCaptionIncome) +
                   bk.PeriodStartText + "-" + sel.KeyDateText;
     return sel;

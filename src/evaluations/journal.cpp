@@ -1,12 +1,12 @@
 #include "evaluations/journal.h"
 #include "evaluations/period_months.h"
 #include "model/number_format.h"
+#include "model/text_helpers.h"
 #include "model/posting_index.h"
 #include "model/transaction_file.h"
 #include "posting/posting_rules.h"
 #include "posting/posting_store.h"
 
-#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <tuple>
@@ -37,21 +37,14 @@ constexpr Text3 kNoPostingsInAccount{"Das Konto enth\xE4lt keine Buchungen. W\xE
                                      "Le compte ne contient pas de transactions. Choisissez un autre compte!"};
 constexpr Text3 kPreparing{"Journal in Vorbereitung...", "Preparing journal view...", "Journal en pr\xE9paration..."};
 
-int Abs(int v) { return v < 0 ? -v : v; }
-
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
 // The keys of the three sorts of the index, the first side of a
 // transaction before the second.
 auto KeyOf(const IndexEntry& e, int order) {
     const int side = e.IndexRecord < 0 ? 1 : 0;
     switch (order) {
-    case kByAccount: return std::tuple(Abs(e.IndexAccount), int(e.IndexDay), Abs(e.IndexRecord), side);
-    case kByDate: return std::tuple(int(e.IndexDay), Abs(e.IndexRecord), side, 0);
-    default: return std::tuple(Abs(e.IndexRecord), side, 0, 0);
+    case kByAccount: return std::tuple(std::abs(e.IndexAccount), int(e.IndexDay), std::abs(e.IndexRecord), side);
+    case kByDate: return std::tuple(int(e.IndexDay), std::abs(e.IndexRecord), side, 0);
+    default: return std::tuple(std::abs(e.IndexRecord), side, 0, 0);
     }
 }
 
@@ -98,7 +91,7 @@ bool PrepareByAccount(Session& session, Bookkeeping& bk, JournalMarks& marks, co
     const AccountBlock first = FindAccountBlock(bk, from, 0);
     sel.BlockFirst = first.NotFound ? 0 : first.BlockFirst;
     for (std::int32_t i = bk.IndexCount(); i >= 1 && sel.BlockLast == 0; --i)
-        if (Abs(bk.PostingIndex[static_cast<std::size_t>(i)].IndexAccount) == to) sel.BlockLast = i;
+        if (std::abs(bk.PostingIndex[static_cast<std::size_t>(i)].IndexAccount) == to) sel.BlockLast = i;
     if (sel.BlockFirst == 0 || sel.BlockLast == 0) {
         ShowNotice(session.prompter, session.Language, kNoPostingsInAccount);
         sel.Focus = sel.BlockFirst == 0 ? JournalField::From : JournalField::To;
@@ -132,10 +125,10 @@ ListingRow LineOf(const Bookkeeping& bk, const ReadPosting& read, const IndexEnt
     const TransactionRecord& t = read.CurrentTransaction;
     const Currency signedAmount = read.CurrentAmount;
     const bool ownIsDebit = signedAmount.IsZero() ? entry.IndexRecord > 0 : signedAmount > Currency();
-    const int own = Abs(entry.IndexAccount), other = Abs(entry.IndexCounterAccount);
+    const int own = std::abs(entry.IndexAccount), other = std::abs(entry.IndexCounterAccount);
     ListingRow row;
     row.Kind = ListingRowKind::Line;
-    row.Record = Abs(entry.IndexRecord);
+    row.Record = std::abs(entry.IndexRecord);
     row.Position = own;
     row.CounterPosition = other;
     row.Values = {PeriodDay{t.DayCode},
@@ -167,7 +160,7 @@ void JournalDefaults(Session& session, Bookkeeping& bk, JournalRequest& r) {
         // Found from the index in whatever order it stands.
         std::vector<bool> posted(bk.Accounts.size(), false);
         for (std::int32_t i = 1; i <= bk.IndexCount(); ++i) {
-            const std::size_t a = static_cast<std::size_t>(Abs(bk.PostingIndex[static_cast<std::size_t>(i)].IndexAccount));
+            const std::size_t a = static_cast<std::size_t>(std::abs(bk.PostingIndex[static_cast<std::size_t>(i)].IndexAccount));
             if (a < posted.size()) posted[a] = true;
         }
         int first = 0, last = 0;
@@ -184,7 +177,7 @@ void JournalDefaults(Session& session, Bookkeeping& bk, JournalRequest& r) {
 JournalSelection PrepareJournal(Session& session, Bookkeeping& bk, JournalMarks& marks, JournalRequest r) {
     JournalSelection sel;
     sel.JournalSort = r.JournalSort;
-    const std::string name = Upper(bk.BookkeepingName);
+    const std::string name = Capitals1252(bk.BookkeepingName);
     if (r.JournalSort == JournalOrder::ByNumber) {
         JournalDefaults(session, bk, r);
         const std::int32_t count = bk.TransactionCount;
@@ -236,7 +229,7 @@ Listing BuildJournal(Session& session, const Bookkeeping& bk, const JournalSelec
             if (i < sel.BlockFirst) continue;
             if (i > sel.BlockLast) break;
         }
-        ReadPosting read = ReadTransaction(session, bk, Abs(e.IndexRecord));
+        ReadPosting read = ReadTransaction(session, bk, std::abs(e.IndexRecord));
         if (!read.ok) {
             journal.Status = ListingStatus::ReadFailed;
             break;
@@ -254,8 +247,8 @@ ListingRow JournalLineOf(Session& session, const Bookkeeping& bk, std::int32_t r
     const TransactionRecord& t = read.CurrentTransaction;
     read.CurrentAmount = t.Amount;
     IndexEntry entry;
-    entry.IndexAccount = static_cast<std::int16_t>(Abs(t.Account));
-    entry.IndexCounterAccount = static_cast<std::int16_t>(Abs(t.CounterAccount));
+    entry.IndexAccount = static_cast<std::int16_t>(std::abs(t.Account));
+    entry.IndexCounterAccount = static_cast<std::int16_t>(std::abs(t.CounterAccount));
     entry.IndexRecord = record;
     return LineOf(bk, read, entry);
 }

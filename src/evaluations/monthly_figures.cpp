@@ -2,10 +2,9 @@
 #include "evaluations/period_months.h"
 #include "evaluations/roll_up.h"
 #include "model/number_format.h"
+#include "model/text_helpers.h"
 #include "model/posting_index.h"
 #include "model/transaction_file.h"
-
-#include <cctype>
 
 namespace velmora {
 namespace {
@@ -21,13 +20,6 @@ constexpr Text3 kPreparing{"Monatliche Aufw\xE4nde und Ertr\xE4ge in Vorbereitun
                            "D\xE9penses et revenu mensuels en pr\xE9paration..."};
 constexpr Text3 kCaption{": Aufw\xE4nde und Ertr\xE4ge im ", ": Expenditure and revenue in ",
                          ": D\xE9penses et revenu en "};
-
-Currency Abs(Currency c) { return c < Currency() ? -c : c; }
-
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 struct Sums {
     Currency Debit, Credit;
@@ -116,7 +108,7 @@ MonthlySelection PrepareMonthlyFigures(Session& session, const Bookkeeping& bk, 
     sel.FromDayRel = DayCodeToRelative(bk, month * 31 - 30);
     sel.ToDayRel = DayCodeToRelative(bk, month * 31 + DaysInMonth(bk, month) - 31);
     const auto names = MonthName(session.Language, month);
-    sel.Caption = Upper(bk.BookkeepingName) + session.Text(kCaption) + (names ? names->LongName : std::string());
+    sel.Caption = Capitals1252(bk.BookkeepingName) + session.Text(kCaption) + (names ? names->LongName : std::string());
     return sel;
 }
 

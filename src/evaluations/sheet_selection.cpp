@@ -66,23 +66,25 @@ void SheetSelectionDialog::Activate() {
 SheetDialogCaptions SheetSelectionDialog::Captions() const {
     const UiLanguage lang = session_.Language;
     SheetDialogCaptions c;
-    c.Window = Pick(lang, mode_ == EvaluationMode::Print ? kWindowPrint : mode_ == EvaluationMode::Export ? kWindowExport : kWindowView);
-    c.Label1 = Pick(lang, kLabel1);
-    c.Get_Kontenliste = Pick(lang, kAccountList);
-    c.OK = Pick(lang, kOk);
-    c.Abort = Pick(lang, kAbort);
-    c.Ganzes_Blatt = Pick(lang, kWhole);
-    c.Monat = Pick(lang, kMonth);
-    c.Periode = Pick(lang, kPeriod);
-    c.OPBox = Pick(lang, kOpenItems);
-    c.Stand = Pick(lang, kBalance);
+    c.Window = Pick(lang, mode_ == EvaluationMode::Print    ? kWindowPrint
+                          : mode_ == EvaluationMode::Export ? kWindowExport
+                                                            : kWindowView);
+    c.AccountLabel = Pick(lang, kLabel1);
+    c.AccountListButton = Pick(lang, kAccountList);
+    c.OkButton = Pick(lang, kOk);
+    c.AbortButton = Pick(lang, kAbort);
+    c.Whole = Pick(lang, kWhole);
+    c.Month = Pick(lang, kMonth);
+    c.Period = Pick(lang, kPeriod);
+    c.OpenItems = Pick(lang, kOpenItems);
+    c.CurrentBalance = Pick(lang, kBalance);
     const std::string& sep = session_.Dates.DateSeparator;
     const bool dayFirst = session_.Dates.DateOrder == "DMY";
-    c.VonDatumLabel = Pick(lang, dayFirst ? kFromDayFirst : kFromMonthFirst) + sep +
+    c.FromDateLabel = Pick(lang, dayFirst ? kFromDayFirst : kFromMonthFirst) + sep +
                       Pick(lang, dayFirst ? kDayFirstEnd : kMonthFirstEnd);
-    c.BisDatumLabel = Pick(lang, dayFirst ? kToDayFirst : kToMonthFirst) + sep +
+    c.ToDateLabel = Pick(lang, dayFirst ? kToDayFirst : kToMonthFirst) + sep +
                       Pick(lang, dayFirst ? kDayFirstEnd : kMonthFirstEnd);
-    c.StandEnabled = mode_ == EvaluationMode::View;
+    c.CurrentBalanceEnabled = mode_ == EvaluationMode::View;
     return c;
 }
 
@@ -188,11 +190,12 @@ SheetDialogResult SheetSelectionDialog::Ok() {
     if (!OkEnabled()) return Stay(SheetDialogField::None);
     EnsureAccountOrder(session_, bk_);
     sheetAccount_ = AccountPositionOf(bk_, accountText_);
-    if (CheckDetailAccount(session_, bk_, sheetAccount_, 0).ErrorField != 0) return Stay(SheetDialogField::Konto_Nr);
+    if (CheckDetailAccount(session_, bk_, sheetAccount_, 0).ErrorField != 0)
+        return Stay(SheetDialogField::AccountNumber);
     const AccountBlock block = AccountEntries(bk_, sheetAccount_);
     if (block.NotFound) {
         TellListingStatus(session_, ListingStatus::NoPostings);
-        return Stay(SheetDialogField::Konto_Nr);
+        return Stay(SheetDialogField::AccountNumber);
     }
 
     SheetSelection sel;
@@ -202,22 +205,24 @@ SheetDialogResult SheetSelectionDialog::Ok() {
     const DateCheck check{session_.Dates, PeriodMonthsOf(bk_), session_.Language, session_.prompter};
     if (sel.ReportKey == velmora::ReportKey::Month) {
         sel.SelectedMonth = bk_.Views.SelectedMonth;
-        if (CheckMonthInPeriod(sel.SelectedMonth, 1, 1, false, check) != 0) return Stay(SheetDialogField::Monatsliste);
+        if (CheckMonthInPeriod(sel.SelectedMonth, 1, 1, false, check) != 0) return Stay(SheetDialogField::MonthList);
         sel.Range = MonthRange(bk_, sel.SelectedMonth);
     } else if (sel.ReportKey == velmora::ReportKey::Period || sel.ReportKey == velmora::ReportKey::OpenItems) {
         sel.FromDateText = fromText_;
         sel.ToDateText = toText_;
         const ShortDate from = ParseShortDate(fromText_, false, check);
-        if (from.ErrorField != 0) return Stay(SheetDialogField::VonDatum);
+        if (from.ErrorField != 0) return Stay(SheetDialogField::FromDate);
         const ShortDate to = ParseShortDate(toText_, false, check);
-        if (to.ErrorField != 0) return Stay(SheetDialogField::BisDatum);
+        if (to.ErrorField != 0) return Stay(SheetDialogField::ToDate);
         sel.Range = {from.DayCode, to.DayCode, from.Day, from.Month, to.Day, to.Month};
     }
-    if (sel.ReportKey == velmora::ReportKey::Month || sel.ReportKey == velmora::ReportKey::Period || sel.ReportKey == velmora::ReportKey::OpenItems) {
+    if (sel.ReportKey == velmora::ReportKey::Month || sel.ReportKey == velmora::ReportKey::Period ||
+        sel.ReportKey == velmora::ReportKey::OpenItems) {
         const EntryRange range =
             FindRangeInAccount(session_, bk_, block, sel.Range.RangeFromCode, sel.Range.RangeToCode, false);
         if (range.NotFound)
-            return Stay(sel.ReportKey == velmora::ReportKey::Month ? SheetDialogField::Monatsliste : SheetDialogField::VonDatum);
+            return Stay(sel.ReportKey == velmora::ReportKey::Month ? SheetDialogField::MonthList
+                                                                   : SheetDialogField::FromDate);
     }
     SheetDialogResult r;
     r.Closed = true;

@@ -16,12 +16,13 @@
 namespace velmora {
 
 
-enum class SheetDialogField { None, Konto_Nr, Monatsliste, VonDatum, BisDatum, OK };
+// The fields of the dialog: where the focus goes.
+enum class SheetDialogField { None, AccountNumber, MonthList, FromDate, ToDate, Ok };
 
 struct SheetDialogCaptions {
-    std::string Window, Label1, Get_Kontenliste, OK, Abort;
-    std::string Ganzes_Blatt, Monat, Periode, OPBox, Stand, VonDatumLabel, BisDatumLabel;
-    bool StandEnabled = true; // a current balance is only shown, never printed or exported
+    std::string Window, AccountLabel, AccountListButton, OkButton, AbortButton;
+    std::string Whole, Month, Period, OpenItems, CurrentBalance, FromDateLabel, ToDateLabel;
+    bool CurrentBalanceEnabled = true; // a current balance is only shown, never printed or exported
 };
 
 struct SheetDialogResult {

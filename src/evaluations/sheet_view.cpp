@@ -77,9 +77,9 @@ std::int32_t AccountSheetView::SelectedNumber() const {
 SheetMenuState AccountSheetView::MenuState() const {
     SheetMenuState m;
     const bool posting = SelectedNumber() != 0;
-    m.Aendern = m.Loeschen = posting && bk_.StrictMode != 1;
-    m.Kopieren = posting;
-    m.Suchen = selection_.ReportKey != ReportKey::CurrentBalance;
+    m.Edit = m.Delete = posting && bk_.StrictMode != 1;
+    m.Copy = posting;
+    m.Search = selection_.ReportKey != ReportKey::CurrentBalance;
     return m;
 }
 

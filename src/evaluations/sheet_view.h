@@ -22,10 +22,10 @@ struct SheetMenuEntry {
 const std::vector<SheetMenuEntry>& SheetMenuEntries();
 
 struct SheetMenuState {
-    bool Aendern = false;
-    bool Loeschen = false;
-    bool Kopieren = false;
-    bool Suchen = true;
+    bool Edit = false;
+    bool Delete = false;
+    bool Copy = false;
+    bool Search = true;
 };
 
 // What activating a cell of a posting row does.
@@ -92,10 +92,10 @@ private:
 
 // KtoblattMode_Form: the option whether the sheet asks about recalculating.
 struct SheetOptionCaptions {
-    std::string Window, Frame1, Option1, Option2, Abbrechen, OK;
+    std::string Window, NotifyFrame, Always, Never, Cancel, Ok;
 };
 SheetOptionCaptions SheetOptionTexts(UiLanguage lang);
-// Option1 (0: always ask) or Option2 (1: never ask); takes effect at once.
+// 0: always ask, 1: never ask; takes effect at once.
 void SetSheetRecalcHintOff(Bookkeeping& bk, int off);
 
 } // namespace velmora

@@ -4,10 +4,9 @@
 #include "evaluations/period_months.h"
 #include "evaluations/roll_up.h"
 #include "model/number_format.h"
+#include "model/text_helpers.h"
 #include "model/posting_index.h"
 #include "model/transaction_file.h"
-
-#include <cctype>
 
 namespace velmora {
 namespace {
@@ -39,13 +38,6 @@ constexpr Text3 kCaption{": Summen und Salden f\xFC" "r ", ": Sums and balances 
 
 // The figures a line gathers besides its balance (PendingLine::Amounts).
 enum Figure : std::size_t { kOpening, kMonthDebit, kMonthCredit, kCumDebit, kCumCredit, kFigureCount };
-
-Currency Abs(Currency c) { return c < Currency() ? -c : c; }
-
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 struct Pair {
     Currency Debit, Credit;
@@ -347,7 +339,7 @@ SumsSelection PrepareSumsBalances(Session& session, const Bookkeeping& bk, const
     const std::string& year = month < bk.PeriodStartMonth ? bk.PeriodEndYearText : bk.PeriodStartYearText;
     sel.KeyDateText = FormatFullDate(days, month, year, session.Dates);
     const auto names = MonthName(session.Language, month);
-    sel.Caption = Upper(bk.BookkeepingName) + session.Text(kCaption) + (names ? names->LongName : std::string());
+    sel.Caption = Capitals1252(bk.BookkeepingName) + session.Text(kCaption) + (names ? names->LongName : std::string());
     return sel;
 }
 

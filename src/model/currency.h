@@ -33,6 +33,9 @@ private:
     std::int64_t ticks_ = 0;
 };
 
+// The amount without its sign: how a debit or credit column shows it.
+constexpr Currency Abs(Currency c) { return c < Currency() ? -c : c; }
+
 // Amount entry: the first comma counts as the decimal point; blanks are
 // skipped; reading stops at the first character that cannot continue the
 // number; an empty or non-numeric text gives 0. Grouping characters are not

@@ -17,16 +17,15 @@ constexpr Text3 kSortMessages[] = {
      "Arrangement selon num\xE9ro de transaction..."},
 };
 
-int Abs(int v) { return v < 0 ? -v : v; }
 
 // The first side (positive record number) before the second.
 int Side(const IndexEntry& e) { return e.IndexRecord < 0 ? 1 : 0; }
 
 auto KeyOf(const IndexEntry& e, int order) {
     switch (order) {
-    case kByAccount: return std::tuple(Abs(e.IndexAccount), int(e.IndexDay), Abs(e.IndexRecord), Side(e));
-    case kByDate: return std::tuple(int(e.IndexDay), Abs(e.IndexRecord), Side(e), 0);
-    default: return std::tuple(Abs(e.IndexRecord), Side(e), 0, 0);
+    case kByAccount: return std::tuple(std::abs(e.IndexAccount), int(e.IndexDay), std::abs(e.IndexRecord), Side(e));
+    case kByDate: return std::tuple(int(e.IndexDay), std::abs(e.IndexRecord), Side(e), 0);
+    default: return std::tuple(std::abs(e.IndexRecord), Side(e), 0, 0);
     }
 }
 
@@ -34,12 +33,12 @@ bool InAccountOrder(const Bookkeeping& bk) {
     const auto& ix = bk.PostingIndex;
     for (std::int32_t i = 1; i < bk.IndexCount(); ++i) {
         const IndexEntry &a = ix[i], &b = ix[i + 1];
-        const int accA = Abs(a.IndexAccount), accB = Abs(b.IndexAccount);
+        const int accA = std::abs(a.IndexAccount), accB = std::abs(b.IndexAccount);
         if (accB > accA) continue;
         if (accB < accA) return false;
         if (accA == bk.CapitalAccount) continue; // ordered by counter-account below
         if (b.IndexDay > a.IndexDay) continue;
-        if (b.IndexDay < a.IndexDay || Abs(b.IndexRecord) < Abs(a.IndexRecord)) return false;
+        if (b.IndexDay < a.IndexDay || std::abs(b.IndexRecord) < std::abs(a.IndexRecord)) return false;
     }
     return true;
 }
@@ -50,7 +49,7 @@ void BuildAccountBlocks(Bookkeeping& bk) {
     auto& table = bk.AccountBlocks;
     table.assign(bk.Accounts.size(), AccountBlock{0, 0, 1});
     for (std::int32_t i = 1; i <= bk.IndexCount(); ++i) {
-        const std::size_t a = static_cast<std::size_t>(Abs(bk.PostingIndex[static_cast<std::size_t>(i)].IndexAccount));
+        const std::size_t a = static_cast<std::size_t>(std::abs(bk.PostingIndex[static_cast<std::size_t>(i)].IndexAccount));
         if (a >= table.size()) continue;
         AccountBlock& run = table[a];
         if (run.NotFound) run = {i, i, 0};
@@ -61,14 +60,14 @@ void BuildAccountBlocks(Bookkeeping& bk) {
 
 bool HoldsAccount(const Bookkeeping& bk, std::int32_t entry, int position) {
     return entry >= 1 && entry <= bk.IndexCount() &&
-           Abs(bk.PostingIndex[static_cast<std::size_t>(entry)].IndexAccount) == position;
+           std::abs(bk.PostingIndex[static_cast<std::size_t>(entry)].IndexAccount) == position;
 }
 
 // The keys of the orders, least significant first, each a small whole
 // number: a record's two sides, the day, the account.
 std::int64_t RecordKey(const IndexEntry& e) { return 2 * std::abs(std::int64_t{e.IndexRecord}) + Side(e); }
 std::int64_t DayKey(const IndexEntry& e) { return e.IndexDay; }
-std::int64_t AccountKey(const IndexEntry& e) { return Abs(e.IndexAccount); }
+std::int64_t AccountKey(const IndexEntry& e) { return std::abs(e.IndexAccount); }
 
 // One stable pass of a counting sort by a key; false, leaving the pass
 // undone, when a key lies outside what a bookkeeping can hold (a damaged
@@ -134,7 +133,7 @@ void EnsureAccountOrder(Session& session, Bookkeeping& bk, int& flag) {
             // same counter-account keep their date order.
             std::stable_sort(bk.PostingIndex.begin() + run.BlockFirst, bk.PostingIndex.begin() + run.BlockLast + 1,
                              [](const IndexEntry& a, const IndexEntry& b) {
-                                 return Abs(a.IndexCounterAccount) < Abs(b.IndexCounterAccount);
+                                 return std::abs(a.IndexCounterAccount) < std::abs(b.IndexCounterAccount);
                              });
         }
     }

@@ -7,6 +7,7 @@
 #include "model/session.h"
 #include "posting/stale_views.h"
 #include "ui/Kontoblatt.h"
+#include "ui/Controls.h"
 #include "ui/QtText.h"
 
 #include <QCheckBox>
@@ -29,23 +30,6 @@ struct AnschKontoForm::ChosenSelection {
 };
 
 namespace {
-
-// Text that Windows-1252 cannot hold is not taken into the dialog.
-std::string Bytes(const QString& text) { return FromQt(text).value_or(std::string()); }
-
-QPushButton* Button(QWidget* parent, const char* name) {
-    auto* b = new QPushButton(parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLineEdit* Field(QWidget* parent, const char* name, std::size_t maxLength) {
-    auto* f = new QLineEdit(parent);
-    f->setObjectName(name);
-    f->setMaxLength(static_cast<int>(maxLength));
-    return f;
-}
 
 QRadioButton* Option(QWidget* parent, const char* name) {
     auto* o = new QRadioButton(parent);
@@ -75,7 +59,7 @@ Kontoblatt* AnschKontoForm::Sheet() const { return sheet_.data(); }
 void AnschKontoForm::BuildWindow() {
     label1_ = new QLabel(this);
     label1_->setObjectName("Label1");
-    kontoNr_ = Field(this, "Konto_Nr", kAccountFieldMaxLength);
+    kontoNr_ = EntryField(this, "Konto_Nr", static_cast<int>(kAccountFieldMaxLength));
     kontoNr_->setMaximumWidth(kontoNr_->fontMetrics().horizontalAdvance("0000000") + 16);
     kontoname_ = new QLabel(this);
     kontoname_->setObjectName("Kontoname");
@@ -91,10 +75,10 @@ void AnschKontoForm::BuildWindow() {
     periode_ = Option(this, "Periode");
     vonLabel_ = new QLabel(this);
     vonLabel_->setObjectName("VonDatumLabel");
-    vonDatum_ = Field(this, "VonDatum", kDateFieldMaxLength);
+    vonDatum_ = EntryField(this, "VonDatum", static_cast<int>(kDateFieldMaxLength));
     bisLabel_ = new QLabel(this);
     bisLabel_->setObjectName("BisDatumLabel");
-    bisDatum_ = Field(this, "BisDatum", kDateFieldMaxLength);
+    bisDatum_ = EntryField(this, "BisDatum", static_cast<int>(kDateFieldMaxLength));
     for (QLineEdit* f : {vonDatum_, bisDatum_}) f->setMaximumWidth(f->fontMetrics().horizontalAdvance("00.00") + 20);
     opBox_ = new QCheckBox(this);
     opBox_->setObjectName("OPBox");
@@ -126,7 +110,7 @@ void AnschKontoForm::BuildWindow() {
     for (QWidget* w : std::initializer_list<QWidget*>{kontoNr_, monatsliste_, vonDatum_, bisDatum_})
         w->installEventFilter(this);
     connect(kontoNr_, &QLineEdit::textEdited, this, [this](const QString& text) {
-        dialog_->AccountChanged(Bytes(text));
+        dialog_->AccountChanged(FieldText(text));
         ShowState();
     });
     connect(ganzesBlatt_, &QRadioButton::clicked, this, [this] {
@@ -154,11 +138,11 @@ void AnschKontoForm::BuildWindow() {
         ShowState();
     });
     connect(vonDatum_, &QLineEdit::textEdited, this, [this](const QString& text) {
-        dialog_->FromChanged(Bytes(text));
+        dialog_->FromChanged(FieldText(text));
         ShowState();
     });
     connect(bisDatum_, &QLineEdit::textEdited, this, [this](const QString& text) {
-        dialog_->ToChanged(Bytes(text));
+        dialog_->ToChanged(FieldText(text));
         ShowState();
     });
     connect(kontenliste_, &QPushButton::clicked, this, [this] {
@@ -171,18 +155,18 @@ void AnschKontoForm::BuildWindow() {
 void AnschKontoForm::SetCaptions() {
     const SheetDialogCaptions c = dialog_->Captions();
     setWindowTitle(ToQt(c.Window));
-    label1_->setText(ToQt(c.Label1));
-    kontenliste_->setText(ToQt(c.Get_Kontenliste));
-    ok_->setText(ToQt(c.OK));
-    abort_->setText(ToQt(c.Abort));
-    ganzesBlatt_->setText(ToQt(c.Ganzes_Blatt));
-    monat_->setText(ToQt(c.Monat));
-    periode_->setText(ToQt(c.Periode));
-    opBox_->setText(ToQt(c.OPBox));
-    stand_->setText(ToQt(c.Stand));
-    stand_->setEnabled(c.StandEnabled);
-    vonLabel_->setText(ToQt(c.VonDatumLabel));
-    bisLabel_->setText(ToQt(c.BisDatumLabel));
+    label1_->setText(ToQt(c.AccountLabel));
+    kontenliste_->setText(ToQt(c.AccountListButton));
+    ok_->setText(ToQt(c.OkButton));
+    abort_->setText(ToQt(c.AbortButton));
+    ganzesBlatt_->setText(ToQt(c.Whole));
+    monat_->setText(ToQt(c.Month));
+    periode_->setText(ToQt(c.Period));
+    opBox_->setText(ToQt(c.OpenItems));
+    stand_->setText(ToQt(c.CurrentBalance));
+    stand_->setEnabled(c.CurrentBalanceEnabled);
+    vonLabel_->setText(ToQt(c.FromDateLabel));
+    bisLabel_->setText(ToQt(c.ToDateLabel));
     const int month = monatsliste_->currentIndex();
     monatsliste_->clear();
     for (const std::string& name : dialog_->MonthItems()) monatsliste_->addItem(ToQt(name));
@@ -281,9 +265,9 @@ void AnschKontoForm::PressOk() {
     ShowState();
     if (!r.Closed) {
         switch (r.Focus) {
-        case SheetDialogField::Monatsliste: monatsliste_->setFocus(); break;
-        case SheetDialogField::VonDatum: vonDatum_->setFocus(); break;
-        case SheetDialogField::BisDatum: bisDatum_->setFocus(); break;
+        case SheetDialogField::MonthList: monatsliste_->setFocus(); break;
+        case SheetDialogField::FromDate: vonDatum_->setFocus(); break;
+        case SheetDialogField::ToDate: bisDatum_->setFocus(); break;
         default: kontoNr_->setFocus(); break;
         }
         return;

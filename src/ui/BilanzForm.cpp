@@ -34,9 +34,6 @@ constexpr Text3 kKeyMonthFirst{"Bilanzstichtag, [MM", "Balance date, [MM", "Date
 constexpr Text3 kDayFirstEnd{"MM]:", "MM]:", "MM]:"};
 constexpr Text3 kMonthFirstEnd{"TT]:", "DD]:", "JJ]:"};
 
-// Text that Windows-1252 cannot hold is not taken into the window.
-std::string Bytes(const QString& text) { return FromQt(text).value_or(std::string()); }
-
 const LevelListingWindow::LevelTexts kTexts{kFrame1, &kZusfassBox, kKontoblatt,
                                               &ViewMarks::BilanzNeedsRebuild, "Bilanz"};
 
@@ -68,7 +65,7 @@ BilanzForm::BilanzForm(Session& session, Bookkeeping& books, StaleViews& views, 
     books_.Views.BalanceSheetKeyDate = keyDateText;
     stichtag_->setText(ToQt(keyDateText));
     connect(stichtag_, &QLineEdit::textChanged, this, [this](const QString& text) {
-        books_.Views.BalanceSheetKeyDate = Bytes(text);
+        books_.Views.BalanceSheetKeyDate = FieldText(text);
         PrintButton()->setEnabled(false);
     });
     StartWithLevel(4);
@@ -81,7 +78,7 @@ bool BilanzForm::ChoiceComplete() const { return !stichtag_->text().isEmpty(); }
 
 bool BilanzForm::Prepare() {
     if (stichtag_->text().isEmpty()) stichtag_->setText(ToQt(DefaultKeyDate(books_, session_.Dates, "")));
-    *selection_ = PrepareBalanceSheet(session_, books_, {Bytes(stichtag_->text()), detailLevel_, summarize_});
+    *selection_ = PrepareBalanceSheet(session_, books_, {FieldText(stichtag_->text()), detailLevel_, summarize_});
     if (selection_->ErrorField == 0) return true;
     stichtag_->setFocus();
     return false;

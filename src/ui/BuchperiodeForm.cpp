@@ -20,9 +20,6 @@
 namespace velmora::ui {
 namespace {
 
-// Text that Windows-1252 cannot hold is not taken into the dialog.
-std::string Bytes(const QString& text) { return FromQt(text).value_or(std::string()); }
-
 } // namespace
 
 BuchperiodeForm::BuchperiodeForm(Session& session, Bookkeeping& books, Use use, const std::string& returnForm,
@@ -115,14 +112,14 @@ void BuchperiodeForm::BuildWindow() {
     for (QLineEdit* f : {name_, start_, end_}) HelpDesk::SetHelpTopic(*f, kPeriodNameAndDateHelpTopic);
 
     connect(name_, &QLineEdit::textEdited, this, [this](const QString& text) {
-        dialog_->NameChanged(Bytes(text));
+        dialog_->NameChanged(FieldText(text));
         const int cursor = name_->cursorPosition();
         name_->setText(ToQt(dialog_->Name()));
         name_->setCursorPosition(cursor);
     });
-    connect(start_, &QLineEdit::textEdited, this, [this](const QString& t) { dialog_->StartChanged(Bytes(t)); });
-    connect(end_, &QLineEdit::textEdited, this, [this](const QString& t) { dialog_->EndChanged(Bytes(t)); });
-    connect(detail_, &QLineEdit::textEdited, this, [this](const QString& t) { dialog_->HeaderChanged(Bytes(t)); });
+    connect(start_, &QLineEdit::textEdited, this, [this](const QString& t) { dialog_->StartChanged(FieldText(t)); });
+    connect(end_, &QLineEdit::textEdited, this, [this](const QString& t) { dialog_->EndChanged(FieldText(t)); });
+    connect(detail_, &QLineEdit::textEdited, this, [this](const QString& t) { dialog_->HeaderChanged(FieldText(t)); });
     connect(strict_, &QCheckBox::clicked, this, [this] {
         dialog_->StrictClicked();
         ShowStrict();
@@ -182,15 +179,15 @@ bool BuchperiodeForm::eventFilter(QObject* watched, QEvent* event) {
         if (insert != std::string(1, c)) {
             field->insert(ToQt(insert));
             if (field == start_)
-                dialog_->StartChanged(Bytes(field->text()));
+                dialog_->StartChanged(FieldText(field->text()));
             else
-                dialog_->EndChanged(Bytes(field->text()));
+                dialog_->EndChanged(FieldText(field->text()));
             return true;
         }
     } else if (watched == detail_) {
         // Lifted before each measurement, set to the present length when the
         // header line would no longer fit the printout.
-        const std::size_t limit = dialog_->HeaderMaxLength(Bytes(detail_->text()), c);
+        const std::size_t limit = dialog_->HeaderMaxLength(FieldText(detail_->text()), c);
         detail_->setMaxLength(limit == 0 ? 32767 : static_cast<int>(limit));
     }
     return QDialog::eventFilter(watched, event);

@@ -9,6 +9,7 @@
 #include "posting/stale_views.h"
 #include "ui/HelpDesk.h"
 #include "ui/ListingTableModel.h"
+#include "ui/Controls.h"
 #include "ui/QtText.h"
 
 #include <QGridLayout>
@@ -51,16 +52,6 @@ constexpr Text3 kFromMonthFirst{"Von, [MM", "From, [MM", "Du, [MM"};
 constexpr Text3 kToMonthFirst{"Bis, [MM", "To, [MM", "Au, [MM"};
 constexpr Text3 kDayFirstEnd{"MM]:", "MM]:", "MM]:"};
 constexpr Text3 kMonthFirstEnd{"TT]:", "DD]:", "JJ]:"};
-
-// Text that Windows-1252 cannot hold is not taken into the window.
-std::string Bytes(const QString& text) { return FromQt(text).value_or(std::string()); }
-
-QLineEdit* Field(QWidget* parent, const char* name, int maxLength) {
-    auto* f = new QLineEdit(parent);
-    f->setObjectName(name);
-    f->setMaxLength(maxLength);
-    return f;
-}
 
 QLabel* Label(QWidget* parent, const char* name) {
     auto* l = new QLabel(parent);
@@ -108,15 +99,15 @@ void JournalForm::BuildChoices() {
     bisDatumLabel_ = Label(this, "BisDatumLabel");
     vonKontoLabel_ = Label(this, "VonKontoLabel");
     bisKontoLabel_ = Label(this, "BisKontoLabel");
-    vonNummer_ = Field(this, "VonNummerField", kRangeFieldMaxLength);
-    bisNummer_ = Field(this, "BisNummerField", kRangeFieldMaxLength);
-    vonDatum_ = Field(this, "VonDatum", kRangeFieldMaxLength);
-    bisDatum_ = Field(this, "BisDatum", kRangeFieldMaxLength);
-    vonKonto_ = Field(this, "VonKontoField", static_cast<int>(kAccountFieldMaxLength));
-    bisKonto_ = Field(this, "BisKontoField", static_cast<int>(kAccountFieldMaxLength));
+    vonNummer_ = EntryField(this, "VonNummerField", kRangeFieldMaxLength);
+    bisNummer_ = EntryField(this, "BisNummerField", kRangeFieldMaxLength);
+    vonDatum_ = EntryField(this, "VonDatum", kRangeFieldMaxLength);
+    bisDatum_ = EntryField(this, "BisDatum", kRangeFieldMaxLength);
+    vonKonto_ = EntryField(this, "VonKontoField", static_cast<int>(kAccountFieldMaxLength));
+    bisKonto_ = EntryField(this, "BisKontoField", static_cast<int>(kAccountFieldMaxLength));
 
     aendern_ = MakeButton("Aendern");
-    loeschen_ = MakeButton(ToQt("L\xF6schen"));
+    loeschen_ = MakeButton("L\u00f6schen");
     kontenliste_ = MakeButton("Kontenliste");
 
     // The three pairs share one place; only the chosen order's pair shows.
@@ -236,7 +227,7 @@ void JournalForm::ChooseOrder(JournalOrder order) {
 
     // Empty fields get what the core offers; the date range is the one the
     // account sheet keeps, so it goes back there.
-    JournalRequest request{order, Bytes(FromField()->text()), Bytes(ToField()->text())};
+    JournalRequest request{order, FieldText(FromField()->text()), FieldText(ToField()->text())};
     if (byDate) request.FromText = books_.Views.ViewDateFromText, request.ToText = books_.Views.ViewDateToText;
     JournalDefaults(session_, books_, request);
     if (byDate) books_.Views.ViewDateFromText = request.FromText, books_.Views.ViewDateToText = request.ToText;
@@ -253,7 +244,7 @@ void JournalForm::UpdateOk() {
 }
 
 bool JournalForm::Prepare() {
-    JournalRequest request{journalSort_, Bytes(FromField()->text()), Bytes(ToField()->text())};
+    JournalRequest request{journalSort_, FieldText(FromField()->text()), FieldText(ToField()->text())};
     if (journalSort_ == JournalOrder::ByDate) {
         books_.Views.ViewDateFromText = request.FromText;
         books_.Views.ViewDateToText = request.ToText;

@@ -135,10 +135,10 @@ void Kontoblatt::RowSelected() {
 void Kontoblatt::UpdateMenu() {
     const SheetMenuState state = view_->MenuState();
     entries_.at("Add")->setEnabled(static_cast<bool>(hooks_.AddPosting));
-    entries_.at("Aendern")->setEnabled(state.Aendern && hooks_.EditPosting);
-    entries_.at("L\xF6schen")->setEnabled(state.Loeschen);
-    entries_.at("Kopieren")->setEnabled(state.Kopieren && hooks_.CopyPosting);
-    entries_.at("Suchen")->setEnabled(state.Suchen && hooks_.Search);
+    entries_.at("Aendern")->setEnabled(state.Edit && hooks_.EditPosting);
+    entries_.at("L\xF6schen")->setEnabled(state.Delete);
+    entries_.at("Kopieren")->setEnabled(state.Copy && hooks_.CopyPosting);
+    entries_.at("Suchen")->setEnabled(state.Search && hooks_.Search);
     entries_.at("Drucken")->setEnabled(static_cast<bool>(hooks_.Print));
     entries_.at("Help")->setEnabled(static_cast<bool>(hooks_.Help));
 }
@@ -151,7 +151,7 @@ void Kontoblatt::Activate(int column) {
         break;
     case SheetActivation::CounterAccountName: view_->ShowCounterAccountName(); break;
     case SheetActivation::EditPosting:
-        if (hooks_.EditPosting && view_->MenuState().Aendern) hooks_.EditPosting(number);
+        if (hooks_.EditPosting && view_->MenuState().Edit) hooks_.EditPosting(number);
         break;
     case SheetActivation::Nothing: break;
     }

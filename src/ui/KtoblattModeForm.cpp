@@ -18,11 +18,11 @@ KtoblattModeForm::KtoblattModeForm(Session& session, Bookkeeping& books, QWidget
     setObjectName("KtoblattMode_Form");
     const SheetOptionCaptions c = SheetOptionTexts(session.Language);
     setWindowTitle(ToQt(c.Window));
-    frame1_ = new QGroupBox(ToQt(c.Frame1), this);
+    frame1_ = new QGroupBox(ToQt(c.NotifyFrame), this);
     frame1_->setObjectName("Frame1");
-    option1_ = new QRadioButton(ToQt(c.Option1), frame1_);
+    option1_ = new QRadioButton(ToQt(c.Always), frame1_);
     option1_->setObjectName("Option1");
-    option2_ = new QRadioButton(ToQt(c.Option2), frame1_);
+    option2_ = new QRadioButton(ToQt(c.Never), frame1_);
     option2_->setObjectName("Option2");
     auto* options = new QVBoxLayout(frame1_);
     options->addWidget(option1_);
@@ -31,9 +31,9 @@ KtoblattModeForm::KtoblattModeForm(Session& session, Bookkeeping& books, QWidget
     connect(option1_, &QRadioButton::clicked, this, [this] { SetSheetRecalcHintOff(books_, 0); });
     connect(option2_, &QRadioButton::clicked, this, [this] { SetSheetRecalcHintOff(books_, 1); });
 
-    auto* cancel = new QPushButton(ToQt(c.Abbrechen), this);
+    auto* cancel = new QPushButton(ToQt(c.Cancel), this);
     cancel->setObjectName("Abbrechen");
-    auto* ok = new QPushButton(ToQt(c.OK), this);
+    auto* ok = new QPushButton(ToQt(c.Ok), this);
     ok->setObjectName("OK");
     ok->setDefault(true);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -9,7 +9,7 @@
 #include "posting/stale_views.h"
 #include "ui/ListingTableModel.h"
 #include "ui/QtText.h"
-#include "ui/UiHelpers.h"
+#include "ui/Controls.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -120,7 +120,7 @@ void ListingWindow::ShowListingOf(const Listing& listing) {
     SizeColumns();
 }
 
-QPushButton* ListingWindow::MakeButton(const QString& name) { return NewButton(this, name); }
+QPushButton* ListingWindow::MakeButton(const char* name) { return Button(this, name); }
 
 void ListingWindow::WithAccountSheetButton(const std::string& caption) {
     kontoblatt_ = MakeButton("KontoblattCtrl");
@@ -134,7 +134,7 @@ QGridLayout* ListingWindow::StandardButtons(std::initializer_list<QPushButton*> 
     ok_ = MakeButton("OKButton");
     drucken_ = MakeButton("DruckenButton");
     hilfe_ = MakeButton("Hilfe");
-    zurueck_ = MakeButton(ToQt("Zur\xFC" "ck"));
+    zurueck_ = MakeButton("Zur\u00fcck");
     auto* buttons = new QGridLayout;
     buttons->addWidget(ok_, 0, 0);
     int column = 1;

@@ -89,7 +89,7 @@ protected:
                   QWidget* parent);
 
     // The pieces a window places in its choices panel.
-    QPushButton* MakeButton(const QString& name);
+    QPushButton* MakeButton(const char* name); // name in UTF-8
     // OK, Kontoblatt (when asked for) in the first row, Drucken, Hilfe and
     // Zurück in the second; `firstRow` buttons follow OK.
     QGridLayout* StandardButtons(std::initializer_list<QPushButton*> firstRow);

@@ -21,4 +21,6 @@ std::optional<std::string> FromQt(const QString& text) {
     return out;
 }
 
+std::string FieldText(const QString& text) { return FromQt(text).value_or(std::string()); }
+
 } // namespace velmora::ui

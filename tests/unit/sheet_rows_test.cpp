@@ -87,7 +87,7 @@ TEST(SheetRows, AMonthWithoutPostingsKeepsTheDialogOpen) {
     SheetCase march{"", "1100", "MONAT", 3};
     const SheetDialogResult r = Choose(d, march);
     EXPECT_FALSE(r.Closed);
-    EXPECT_EQ(r.Focus, SheetDialogField::Monatsliste);
+    EXPECT_EQ(r.Focus, SheetDialogField::MonthList);
     ASSERT_EQ(d.s.prompter.shown.size(), 1u);
     EXPECT_EQ(d.s.prompter.Last().text, kNoPostingsInPeriod.de);
     EXPECT_EQ(d.s.prompter.Last().icon, MessageIcon::Information);

@@ -45,7 +45,7 @@ TEST(SheetView, DeletingAPostingUpdatesTheSheetAndTheBalances) {
     const int row = RowOf(view, 12); // Bargeldbezug 1000.00 from the bank
     ASSERT_GE(row, 0);
     view.Select(row, 0);
-    EXPECT_TRUE(view.MenuState().Loeschen);
+    EXPECT_TRUE(view.MenuState().Delete);
     const Currency cash = d.Balance(1000), bank = d.Balance(1020);
 
     d.s.prompter.script = {MessageAnswer::Ok, MessageAnswer::Ok}; // delete it; recalculate now
@@ -75,7 +75,7 @@ TEST(SheetView, WithoutRecalculationTheRowIsEmptiedAndTheSheetStale) {
     EXPECT_EQ(view.Rows().Count(), rows);
     EXPECT_EQ(ScreenLine(view.Sheet(), view.Rows().At(view.Sheet(), row), test::FormatOf(d.s.session)),
               "\t\t\t\t\t\t\t");
-    EXPECT_FALSE(view.MenuState().Loeschen);
+    EXPECT_FALSE(view.MenuState().Delete);
     EXPECT_EQ(view.TopRow(), 2);
     EXPECT_EQ(d.views.Marks.SheetNeedsRecalc, 1);
 
@@ -124,13 +124,13 @@ TEST(SheetView, CommandsOnARow) {
     view.Select(LastRow(view), 0); // the total row
     EXPECT_EQ(view.Activation(1), SheetActivation::Nothing);
     const SheetMenuState totals = view.MenuState();
-    EXPECT_FALSE(totals.Aendern || totals.Loeschen || totals.Kopieren);
+    EXPECT_FALSE(totals.Edit || totals.Delete || totals.Copy);
 
     d.bk.StrictMode = 1;
     view.Select(RowOf(view, 4), 0);
     const SheetMenuState strict = view.MenuState();
-    EXPECT_FALSE(strict.Aendern || strict.Loeschen);
-    EXPECT_TRUE(strict.Kopieren);
+    EXPECT_FALSE(strict.Edit || strict.Delete);
+    EXPECT_TRUE(strict.Copy);
 
     // The search asks for a posting: its row is selected and put on top.
     d.bk.Views.SearchHitNumber = 8;
@@ -140,7 +140,7 @@ TEST(SheetView, CommandsOnARow) {
     EXPECT_EQ(d.bk.Views.SearchHitNumber, 0);
 
     AccountSheetView balance(d.s.session, d.bk, d.views, Selected(d, "1100", "STAND"));
-    EXPECT_FALSE(balance.MenuState().Suchen);
+    EXPECT_FALSE(balance.MenuState().Search);
 }
 
 TEST(SheetView, ListingStopsAtTheRowLimit) {
