@@ -13,8 +13,8 @@ int GridRowsFor(int accountCount) { return std::min(accountCount > 13 ? accountC
 
 } // namespace
 
-ChartEditor::ChartEditor(Session& session, Bookkeeping& bk, std::string chartCaller)
-    : session_(session), bk_(bk), ChartCaller_(std::move(chartCaller)), moves_(UnmovedChart(bk.AccountCount)) {
+ChartEditor::ChartEditor(Session& session, Bookkeeping& bk, ChartCaller chartCaller)
+    : session_(session), bk_(bk), ChartCaller_(chartCaller), moves_(UnmovedChart(bk.AccountCount)) {
     grid_.resize(1);
     for (int c = 0; c < kChartGridColumns; ++c)
         grid_[0][static_cast<std::size_t>(c)] = ChartGridHeader(session_.Language, c);

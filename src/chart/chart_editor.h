@@ -14,6 +14,7 @@
 #include "chart/chart_remap.h"
 #include "chart/chart_texts.h"
 #include "model/bookkeeping.h"
+#include "model/callers.h"
 #include "model/session.h"
 #include "model/text_helpers.h"
 
@@ -22,9 +23,6 @@
 
 namespace velmora {
 
-// The caller that gets control back when the editor closes; any other
-// value ("", "MainMenu") is the main window.
-inline constexpr const char* kChartCallerPostingForm = "Buchungsformular";
 
 inline constexpr std::size_t kAccountNumberMaxLength = 6;
 // The window's name field takes at most 2950 twips of text in its font;
@@ -49,7 +47,8 @@ struct ChartCloseResult {
 
 class ChartEditor {
 public:
-    ChartEditor(Session& session, Bookkeeping& bk, std::string chartCaller = "");
+    // The caller gets control back when the editor closes.
+    ChartEditor(Session& session, Bookkeeping& bk, ChartCaller chartCaller = ChartCaller::MainMenu);
 
     // The grid: row 0 is the header, rows 1..GridRowCount() the chart.
     int GridRowCount() const { return static_cast<int>(grid_.size()) - 1; }
@@ -114,7 +113,7 @@ private:
 
     Session& session_;
     Bookkeeping& bk_;
-    std::string ChartCaller_;
+    velmora::ChartCaller ChartCaller_;
     std::vector<ChartGridRow> grid_;
     int CurrentRow_ = 1;
     bool RowsMoved_ = false;

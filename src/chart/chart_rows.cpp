@@ -292,7 +292,7 @@ ChartCloseResult ChartEditor::Close() {
             // next opening completes it): there is no chart left to edit.
             if (bk_.BookkeepingName.empty()) {
                 result.Closed = true;
-                ChartCaller_.clear();
+                ChartCaller_ = ChartCaller::MainMenu;
             }
             return result;
         }
@@ -305,8 +305,8 @@ ChartCloseResult ChartEditor::Close() {
     moves_ = UnmovedChart(bk_.AccountCount);
 
     result.Closed = true;
-    result.ReturnTo = ChartCaller_ == kChartCallerPostingForm ? ChartReturn::PostingForm : ChartReturn::MainWindow;
-    ChartCaller_.clear();
+    result.ReturnTo = ChartCaller_ == ChartCaller::PostingForm ? ChartReturn::PostingForm : ChartReturn::MainWindow;
+    ChartCaller_ = ChartCaller::MainMenu;
     return result;
 }
 

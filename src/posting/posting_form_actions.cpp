@@ -11,8 +11,8 @@
 namespace velmora {
 namespace {
 
-bool ReturnsToCaller(const std::string& caller) {
-    return caller == "Kontoblatt" || caller == "BuchSuchForm" || caller == "Journal" || caller == "UstVorShoForm";
+bool ReturnsToCaller(PostingCaller caller) {
+    return caller != PostingCaller::MainMenu;
 }
 
 } // namespace

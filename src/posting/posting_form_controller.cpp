@@ -242,7 +242,7 @@ void PostingFormController::FillEmptyDate() {
 }
 
 void PostingFormController::AccountFocused(PostingField field) {
-    accountListTarget_ = field == PostingField::CounterAccount ? "GKto" : "Kto";
+    accountListTarget_ = field == PostingField::CounterAccount ? PostingField::CounterAccount : PostingField::Account;
     buttons_.AccountList = true;
 }
 

@@ -107,8 +107,9 @@ public:
     bool TextEnabled() const { return currentFlagB_ != "D"; }
     bool SplitLabelsVisible() const { return splitLabels_; }
     bool Overtype() const { return overtype_; }
-    const std::string& PostingCaller() const { return caller_; }
-    const std::string& AccountListTarget() const { return accountListTarget_; }
+    velmora::PostingCaller PostingCaller() const { return caller_; }
+    // The field that gets the number picked in the account list.
+    PostingField AccountListTarget() const { return accountListTarget_; }
     // "[TT.MM]:" and the like: the date format in the user's order.
     std::string DateFormatLabel() const;
 
@@ -172,7 +173,7 @@ private:
     int listRow_ = 1;
     int usedRows_ = 0;
 
-    std::string caller_ = "MainMenu";
+    velmora::PostingCaller caller_ = velmora::PostingCaller::MainMenu;
     bool editMode_ = false, editFromList_ = false, copyMode_ = false, editOneAndReturn_ = false;
     bool listVisible_ = true, splitLabels_ = false, overtype_ = false;
     bool splitMode_ = false;
@@ -186,7 +187,7 @@ private:
     bool subPostingPending_ = false;
     bool returnFocus_ = false;
     PostingField lastField_ = PostingField::Date;
-    std::string accountListTarget_;
+    PostingField accountListTarget_ = PostingField::None;
 };
 
 } // namespace velmora

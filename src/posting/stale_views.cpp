@@ -35,13 +35,16 @@ void StaleViews::MarkAfterPosting(const Bookkeeping& bk, std::initializer_list<s
         if (shown != 0 && std::find(accountNumbers.begin(), accountNumbers.end(), shown) != accountNumbers.end())
             Mark(StaleView::AccountSheet);
     }
-    const std::string& view = Origin.ReturnView;
-    if (view == "JahrUeberForm") Mark(StaleView::YearOverview);
-    if (view == "MonUeberForm") Mark(StaleView::MonthOverview);
-    if (view == "Bilanz" || view == "SumSalForm") Mark(StaleView::BalanceSheet);
-    if (view == "MonEinAusForm") Mark(StaleView::MonthlyIncome);
-    if (Origin.PostingCaller == "Journal") Mark(StaleView::Journal);
-    if (Origin.PostingCaller == "BuchSuchForm") Mark(StaleView::PostingSearch);
+    switch (Origin.ReturnView) {
+    case ReturnView::YearOverview: Mark(StaleView::YearOverview); break;
+    case ReturnView::MonthOverview: Mark(StaleView::MonthOverview); break;
+    case ReturnView::BalanceSheet:
+    case ReturnView::SumsBalances: Mark(StaleView::BalanceSheet); break;
+    case ReturnView::MonthlyFigures: Mark(StaleView::MonthlyIncome); break;
+    default: break;
+    }
+    if (Origin.PostingCaller == PostingCaller::Journal) Mark(StaleView::Journal);
+    if (Origin.PostingCaller == PostingCaller::PostingSearch) Mark(StaleView::PostingSearch);
 }
 
 } // namespace velmora

@@ -5,6 +5,7 @@
 // front. A view reads and clears its own mark; a window that wants to know
 // at once subscribes.
 #include "model/bookkeeping.h"
+#include "model/callers.h"
 
 #include <cstdint>
 #include <functional>
@@ -32,8 +33,8 @@ struct ViewMarks {
 // the account sheet or the posting form.
 struct PostingOrigin {
     int SheetAccount = 0;               // table position shown by the account sheet, 0 = no sheet
-    std::string ReturnView = "MainMenu"; // the view that opened that account sheet
-    std::string PostingCaller = "MainMenu";
+    velmora::ReturnView ReturnView = velmora::ReturnView::MainMenu; // the view that opened that account sheet
+    velmora::PostingCaller PostingCaller = velmora::PostingCaller::MainMenu;
 };
 
 class StaleViews {

@@ -254,7 +254,7 @@ PeriodDialogResult PeriodDialog::Ok() {
 }
 
 AfterPeriodDialog PeriodDialog::AfterChange() const {
-    if (setup_.ReturnForm == "FileListe") return AfterPeriodDialog::NewBookkeepingNotice;
+    if (setup_.ReturnForm == ReturnForm::FileList) return AfterPeriodDialog::NewBookkeepingNotice;
     return bk_.PeriodMissing != 0 ? AfterPeriodDialog::NewBookkeepingNotice : AfterPeriodDialog::MainWindow;
 }
 
@@ -321,7 +321,7 @@ PeriodDialogResult PeriodDialog::Cancel() {
     updateMode_ = false;
     next_.reset();
     bk_.PeriodMissing = 0;
-    return Closed(setup_.ReturnForm == "FileListe" ? AfterPeriodDialog::FileList : AfterPeriodDialog::MainWindow);
+    return Closed(setup_.ReturnForm == ReturnForm::FileList ? AfterPeriodDialog::FileList : AfterPeriodDialog::MainWindow);
 }
 
 } // namespace velmora

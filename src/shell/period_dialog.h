@@ -9,6 +9,7 @@
 // period, the header and the strict option only when OK has passed every
 // check, so nothing can be saved under a half-typed name meanwhile.
 #include "model/bookkeeping.h"
+#include "model/callers.h"
 #include "model/session.h"
 #include "shell/carry_forward.h"
 #include "shell/open_bookkeeping.h"
@@ -74,7 +75,7 @@ class PeriodDialog {
 public:
     struct Setup {
         bool CarryForwardMode = false;       // opened by Uebertrag_Uebertrag
-        std::string ReturnForm = "MainMenu"; // "MainMenu" or "FileListe"
+        velmora::ReturnForm ReturnForm = velmora::ReturnForm::MainMenu;
         PasswordEntry NextPassword;          // for a next period protected by another password
         TextWidth HeaderWidth;               // unset: the header is not limited
     };

@@ -307,8 +307,8 @@ AnschKontoForm* ShowAccountSheetSelection(Session& session, Bookkeeping& books, 
     auto* form = new AnschKontoForm(session, books, views, EvaluationMode::View, parent);
     form->setAttribute(Qt::WA_DeleteOnClose);
     form->SetWorkspace(workspace);
-    views.Origin.ReturnView = "MainMenu";
-    views.Origin.PostingCaller = "MainMenu";
+    views.Origin.ReturnView = ReturnView::MainMenu;
+    views.Origin.PostingCaller = PostingCaller::MainMenu;
     QObject::connect(form, &AnschKontoForm::aborted, form, [parent] {
         if (parent != nullptr) parent->activateWindow();
     });

@@ -45,7 +45,7 @@ public:
     // workspace, or a window of its own when there is none.
     void SetWorkspace(QMdiArea* workspace) { workspace_ = workspace; }
     // Get_Kontenliste: the account list, told that this dialog asked
-    // ("AnschKontoForm"); it hands the chosen number back through
+    // (AccountListCaller SheetSelection); it hands the chosen number back through
     // TakeAccountNumber. Without it the button stays disabled.
     void SetAccountListOpener(std::function<void()> open);
     void TakeAccountNumber(const std::string& number1252);

@@ -35,7 +35,7 @@ constexpr Text3 kDayFirstEnd{"MM]:", "MM]:", "MM]:"};
 constexpr Text3 kMonthFirstEnd{"TT]:", "DD]:", "JJ]:"};
 
 const LevelListingWindow::LevelTexts kTexts{kFrame1, &kZusfassBox, kKontoblatt,
-                                              &ViewMarks::BilanzNeedsRebuild, "Bilanz"};
+                                              &ViewMarks::BilanzNeedsRebuild, ReturnView::BalanceSheet};
 
 } // namespace
 

@@ -307,7 +307,7 @@ void BuchenForm::Act(const std::function<PostingFormStep()>& action) {
 void BuchenForm::Apply(const PostingFormStep& step) {
     if (step.Hide) {
         hide();
-        emit closedTo(ToQt(form_->PostingCaller()));
+        emit closed();
         return;
     }
     if (step.OpenChartEditor && openChartEditor_) {
@@ -527,10 +527,12 @@ void BuchenForm::closeEvent(QCloseEvent* event) {
         form_->Cancel();
         busy_ = false;
         Sync();
-        emit closedTo(ToQt(form_->PostingCaller()));
+        emit closed();
     }
     event->accept();
 }
+
+PostingCaller BuchenForm::ReturnsTo() const { return form_->PostingCaller(); }
 
 BuchenForm* ShowPostingForm(Session& session, Bookkeeping& books, StaleViews& views, QWidget* parent,
                             const PostingFormRequest& request, ChartEditorOpener openChartEditor) {

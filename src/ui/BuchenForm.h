@@ -42,13 +42,15 @@ public:
     void OpenFor(const PostingFormRequest& request);
     void SetChartEditorOpener(ChartEditorOpener opener) { openChartEditor_ = std::move(opener); }
     const PostingFormController& Controller() const { return *form_; }
+    // The window that has control when the form is hidden (PostingCaller).
+    PostingCaller ReturnsTo() const;
 
 signals:
     // A posting was stored, changed or deleted: the main window's status
     // line counts the postings.
     void postingsChanged();
-    // The form is hidden; the window named (PostingCaller) has control again.
-    void closedTo(const QString& postingCaller);
+    // The form is hidden; the window it returns to (ReturnsTo) has control again.
+    void closed();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -22,7 +22,7 @@ namespace {
 
 } // namespace
 
-BuchperiodeForm::BuchperiodeForm(Session& session, Bookkeeping& books, Use use, const std::string& returnForm,
+BuchperiodeForm::BuchperiodeForm(Session& session, Bookkeeping& books, Use use, ReturnForm returnForm,
                                  QWidget* parent)
     : QDialog(parent), session_(session) {
     setObjectName("Buchperiode_Form");

@@ -2,6 +2,8 @@
 // The period dialog: name, accounting period, header line of the printouts
 // and the strict-rules option of a bookkeeping; also the year-end carry
 // forward. The window only shows what the PeriodDialog in the shell decides.
+#include "model/callers.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -23,7 +25,7 @@ class BuchperiodeForm : public QDialog {
 public:
     enum class Use { NewOrChange, CarryForward };
 
-    BuchperiodeForm(Session& session, Bookkeeping& books, Use use, const std::string& returnForm,
+    BuchperiodeForm(Session& session, Bookkeeping& books, Use use, ReturnForm returnForm,
                     QWidget* parent = nullptr);
     ~BuchperiodeForm() override;
 

@@ -164,7 +164,7 @@ void JournalForm::BuildChoices() {
     connect(aendern_, &QPushButton::clicked, this, [this] { Activate(1); });
     connect(loeschen_, &QPushButton::clicked, this, [this] { DeleteSelected(); });
     connect(kontenliste_, &QPushButton::clicked, this, [this] {
-        if (journalSort_ != JournalOrder::ByAccount) accountListCaller_ = "Journal";
+        if (journalSort_ != JournalOrder::ByAccount) accountListCaller_ = AccountListCaller::Journal;
         if (hooks_.AccountList) hooks_.AccountList();
     });
     connect(Grid(), &QTableView::activated, this, [this](const QModelIndex& index) { Activate(index.column()); });
@@ -311,9 +311,9 @@ void JournalForm::DeleteSelected() {
 }
 
 void JournalForm::TakeAccountNumber(const std::string& number1252) {
-    if (accountListCaller_ == "JournalVonKto")
+    if (accountListCaller_ == AccountListCaller::JournalFromAccount)
         vonKonto_->setText(ToQt(number1252));
-    else if (accountListCaller_ == "JournalBisKto")
+    else if (accountListCaller_ == AccountListCaller::JournalToAccount)
         bisKonto_->setText(ToQt(number1252));
 }
 
@@ -324,8 +324,8 @@ bool JournalForm::eventFilter(QObject* watched, QEvent* event) {
             ChooseOrder(JournalOrder::ByNumber);
         if ((watched == vonDatum_ || watched == bisDatum_) && journalSort_ != JournalOrder::ByDate)
             ChooseOrder(JournalOrder::ByDate);
-        if (watched == vonKonto_) accountListCaller_ = "JournalVonKto";
-        if (watched == bisKonto_) accountListCaller_ = "JournalBisKto";
+        if (watched == vonKonto_) accountListCaller_ = AccountListCaller::JournalFromAccount;
+        if (watched == bisKonto_) accountListCaller_ = AccountListCaller::JournalToAccount;
     } else if (type == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;

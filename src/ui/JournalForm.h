@@ -39,9 +39,9 @@ public:
 
     void SetHooks(Hooks hooks);
     // The account list hands its choice to the field that asked
-    // (AccountListCaller "JournalVonKto" or "JournalBisKto").
+    // (AccountListCaller JournalFromAccount or JournalToAccount).
     void TakeAccountNumber(const std::string& number1252);
-    const std::string& AccountListCaller() const { return accountListCaller_; }
+    velmora::AccountListCaller AccountListCaller() const { return accountListCaller_; }
     JournalOrder JournalSort() const { return journalSort_; }
 
 protected:
@@ -69,7 +69,7 @@ private:
     std::unique_ptr<State> state_;
     Hooks hooks_;
     JournalOrder journalSort_ = JournalOrder::None;
-    std::string accountListCaller_;
+    velmora::AccountListCaller accountListCaller_ = velmora::AccountListCaller::None;
 
     QGroupBox* frame1_ = nullptr;
     QRadioButton* nachNr_ = nullptr;

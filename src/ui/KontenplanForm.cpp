@@ -126,7 +126,7 @@ private:
     int rows_;
 };
 
-KontenplanForm::KontenplanForm(Session& session, Bookkeeping& books, const std::string& chartCaller, QWidget* parent)
+KontenplanForm::KontenplanForm(Session& session, Bookkeeping& books, ChartCaller chartCaller, QWidget* parent)
     : QWidget(parent, Qt::Window), session_(session), books_(books),
       editor_(std::make_unique<ChartEditor>(session, books, chartCaller)) {
     setObjectName("Kontenplan_Form");
@@ -492,7 +492,7 @@ void KontenplanForm::closeEvent(QCloseEvent* event) {
 }
 
 KontenplanForm* ShowChartEditor(Session& session, Bookkeeping& books, QWidget* parent, std::function<void()> onClosed,
-                                const std::string& chartCaller) {
+                                ChartCaller chartCaller) {
     int flag = books.PostingsDirty;
     EnsureAccountOrder(session, books, flag);
     books.PostingsDirty = flag;

@@ -4,6 +4,8 @@
 // shows what the ChartEditor in src/chart decides; it holds widget wiring.
 // Only declarations of the core types here: moc of Qt 6.4 cannot read the
 // C++20 headers (<compare>) that the model uses.
+#include "model/callers.h"
+
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -32,9 +34,9 @@ class ChartGridModel;
 class KontenplanForm : public QWidget {
     Q_OBJECT
 public:
-    // chartCaller "Buchungsformular" when the posting form opened the
+    // chartCaller PostingForm when the posting form opened the
     // editor for an account it did not find; "" for the main window.
-    KontenplanForm(Session& session, Bookkeeping& books, const std::string& chartCaller, QWidget* parent = nullptr);
+    KontenplanForm(Session& session, Bookkeeping& books, ChartCaller chartCaller, QWidget* parent = nullptr);
     ~KontenplanForm() override;
 
     const ChartEditor& Editor() const { return *editor_; }
@@ -93,6 +95,6 @@ private:
 // the posting index is brought into account order first if postings
 // changed. onClosed runs once the chart is stored and the window closes.
 KontenplanForm* ShowChartEditor(Session& session, Bookkeeping& books, QWidget* parent, std::function<void()> onClosed,
-                                const std::string& chartCaller = "");
+                                ChartCaller chartCaller = ChartCaller::MainMenu);
 
 } // namespace velmora::ui

@@ -34,7 +34,7 @@ public:
         const Text3* Summarize;  // ZusfassBox; nullptr: the window has none
         const Text3& AccountSheet;
         int ViewMarks::*RebuildMark;
-        const char* ReturnView;
+        velmora::ReturnView ReturnView;
     };
 
 protected:
@@ -58,7 +58,7 @@ protected:
     bool AccountSheetAllowed() const override { return detailLevel_ == 4; }
     void Built() override;
     bool NeedsRebuild() const override;
-    std::string ReturnViewName() const override { return texts_.ReturnView; }
+    velmora::ReturnView ReturnViewOf() const override { return texts_.ReturnView; }
     // The first heading's first line is current, the listing from its top.
     int FirstCurrentRow() const override { return 3; }
     int FirstCurrentColumn() const override { return 1; }

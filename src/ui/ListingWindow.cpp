@@ -250,7 +250,7 @@ void ListingWindow::OpenAccountSheet() {
     const std::string number = CurrentAccountNumber();
     if (!AccountSheetAllowed() || number.empty() || !hooks_.OpenAccountSheet) return;
     books_.Views.AccountNumberInput = number;
-    views_.Origin.ReturnView = ReturnViewName();
+    views_.Origin.ReturnView = ReturnViewOf();
     hooks_.OpenAccountSheet();
 }
 

@@ -8,6 +8,7 @@
 // main window's workspace, and the closing. A window adds its choices
 // panel and its prepare and build calls into the core.
 // Only declarations of the core types here (moc of Qt 6.4 cannot read them).
+#include "model/callers.h"
 #include "model/report_key.h"
 
 #include <QWidget>
@@ -118,7 +119,7 @@ protected:
     virtual int FirstCurrentRow() const { return -1; }
     virtual int FirstCurrentColumn() const { return 0; }
     // Which view opened the account sheet, for the posting form's marks.
-    virtual std::string ReturnViewName() const { return {}; }
+    virtual velmora::ReturnView ReturnViewOf() const { return velmora::ReturnView::MainMenu; }
     // Whether the current row's account may open its sheet (only detail accounts).
     virtual bool AccountSheetAllowed() const { return true; }
     virtual void RowSelected();

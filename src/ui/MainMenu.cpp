@@ -150,7 +150,7 @@ void MainMenu::WireEntries() {
     handlers_["Hilfe_Ueber"] = [this] { ShowAbout(); };
     handlers_["Datei_Laden"] = [this] { ShowBookkeepingList(); };
     handlers_["Optionen_Passwort"] = [this] { ShowPasswordDefinition(); };
-    handlers_["Datei_Neu"] = [this] { StartNewBookkeeping("MainMenu"); };
+    handlers_["Datei_Neu"] = [this] { StartNewBookkeeping(ReturnForm::MainMenu); };
     handlers_["Struktur_Plan"] = [this] { ShowChartEditorFromMenu(); };
     openChartEditor_ = [this] { ShowChartEditorFromMenu(); };
     handlers_["Ansch_Konto"] = [this] { ShowAccountSheets(); };
@@ -170,17 +170,17 @@ void MainMenu::WireEntries() {
         hooks.OpenAccountSheet = [this] { ShowAccountSheets(); };
         monthly->SetHooks(hooks);
     };
-    handlers_["Buchen"] = [this] { ShowPostingFormFor("MainMenu", int(PostingFormUse::NewPostings), 0); };
+    handlers_["Buchen"] = [this] { ShowPostingFormFor(PostingCaller::MainMenu, int(PostingFormUse::NewPostings), 0); };
     handlers_["Optionen_Buchungsformular"] = [this] { ShowPostingFormOptions(session_, books_, this); };
     handlers_["Optionen_Kontoblatt"] = [this] {
         ShowSheetOptions(session_, books_, this);
         SaveStructureIfDirty(session_, books_);
     };
-    handlers_["Struktur_Buchper"] = [this] { ShowPeriodDialog(false, "MainMenu"); };
+    handlers_["Struktur_Buchper"] = [this] { ShowPeriodDialog(false, ReturnForm::MainMenu); };
     handlers_["Uebertrag_Uebertrag"] = [this] {
         EnsureAccountOrder(session_, books_);
         SaveStructureIfDirty(session_, books_);
-        ShowPeriodDialog(true, "MainMenu");
+        ShowPeriodDialog(true, ReturnForm::MainMenu);
     };
     openBookkeepingList_ = [this] { ShowBookkeepingList(); };
 }
@@ -304,7 +304,7 @@ void MainMenu::ShowBookkeepingList() {
     fileForm_ = new FileForm(session_, books_, askPassword, this);
     fileForm_->SetNewBookkeepingStarter([this] {
         fileForm_->done(QDialog::Accepted);
-        StartNewBookkeeping("FileListe");
+        StartNewBookkeeping(ReturnForm::FileList);
     });
     connect(fileForm_, &QDialog::finished, fileForm_, &QObject::deleteLater);
     connect(fileForm_, &FileForm::bookkeepingOpened, this, [this] { UpdateMainMenu(); });
@@ -317,7 +317,7 @@ void MainMenu::ShowBookkeepingList() {
     fileForm_->activateWindow();
 }
 
-void MainMenu::StartNewBookkeeping(const std::string& returnForm) {
+void MainMenu::StartNewBookkeeping(ReturnForm returnForm) {
     UnloadPostingForm(this);
     SaveStructureIfDirty(session_, books_);
     CloseBookkeeping(session_, books_);
@@ -328,7 +328,7 @@ void MainMenu::StartNewBookkeeping(const std::string& returnForm) {
     ShowPeriodDialog(false, returnForm);
 }
 
-void MainMenu::ShowPeriodDialog(bool carryForward, const std::string& returnForm) {
+void MainMenu::ShowPeriodDialog(bool carryForward, ReturnForm returnForm) {
     using Use = BuchperiodeForm::Use;
     auto* form = new BuchperiodeForm(session_, books_, carryForward ? Use::CarryForward : Use::NewOrChange,
                                      returnForm, this);
@@ -338,7 +338,7 @@ void MainMenu::ShowPeriodDialog(bool carryForward, const std::string& returnForm
     form->show();
 }
 
-void MainMenu::AfterPeriodDialog(int next, const std::string& returnForm) {
+void MainMenu::AfterPeriodDialog(int next, ReturnForm returnForm) {
     UpdateMainMenu();
     switch (static_cast<velmora::AfterPeriodDialog>(next)) {
     case velmora::AfterPeriodDialog::NewBookkeepingNotice: ShowNewBookkeepingStep(returnForm); break;
@@ -349,7 +349,7 @@ void MainMenu::AfterPeriodDialog(int next, const std::string& returnForm) {
     }
 }
 
-void MainMenu::ShowNewBookkeepingStep(const std::string& returnForm) {
+void MainMenu::ShowNewBookkeepingStep(ReturnForm returnForm) {
     auto* step = new NeueBuchForm(session_.Language, this);
     connect(step, &QDialog::finished, step, &QObject::deleteLater);
     step->SetNextSteps(
@@ -357,7 +357,7 @@ void MainMenu::ShowNewBookkeepingStep(const std::string& returnForm) {
             if (openChartEditor_) openChartEditor_();
         },
         [this, returnForm] {
-            if (returnForm == "FileListe") ShowBookkeepingList();
+            if (returnForm == ReturnForm::FileList) ShowBookkeepingList();
         });
     step->show();
 }
@@ -377,9 +377,9 @@ void MainMenu::ShowAccountSheets() {
     // Adding, changing and copying from a sheet go through the posting form.
     connect(selection, &AnschKontoForm::sheetOpened, this, [this](Kontoblatt* sheet) {
         Kontoblatt::Hooks hooks;
-        hooks.AddPosting = [this] { ShowPostingFormFor("Kontoblatt", int(PostingFormUse::NewPostings), 0); };
-        hooks.EditPosting = [this](std::int32_t n) { ShowPostingFormFor("Kontoblatt", int(PostingFormUse::EditOne), n); };
-        hooks.CopyPosting = [this](std::int32_t n) { ShowPostingFormFor("Kontoblatt", int(PostingFormUse::CopyOne), n); };
+        hooks.AddPosting = [this] { ShowPostingFormFor(PostingCaller::AccountSheet, int(PostingFormUse::NewPostings), 0); };
+        hooks.EditPosting = [this](std::int32_t n) { ShowPostingFormFor(PostingCaller::AccountSheet, int(PostingFormUse::EditOne), n); };
+        hooks.CopyPosting = [this](std::int32_t n) { ShowPostingFormFor(PostingCaller::AccountSheet, int(PostingFormUse::CopyOne), n); };
         hooks.CancelPostingForm = [this] { UnloadPostingForm(this); };
         sheet->SetHooks(hooks);
     });
@@ -388,7 +388,7 @@ void MainMenu::ShowAccountSheets() {
 void MainMenu::ShowJournalWindow() {
     JournalForm* journal = ShowJournal(session_, books_, *views_, this, workspace_);
     JournalForm::Hooks hooks;
-    hooks.EditPosting = [this](std::int32_t n) { ShowPostingFormFor("Journal", int(PostingFormUse::EditOne), n); };
+    hooks.EditPosting = [this](std::int32_t n) { ShowPostingFormFor(PostingCaller::Journal, int(PostingFormUse::EditOne), n); };
     hooks.CancelPostingForm = [this] { UnloadPostingForm(this); };
     journal->SetHooks(hooks);
 }
@@ -402,22 +402,23 @@ void MainMenu::ShowBalanceSheetWindow() {
     balance->SetHooks(hooks);
 }
 
-void MainMenu::ShowPostingFormFor(const std::string& caller, int use, std::int32_t number) {
+void MainMenu::ShowPostingFormFor(PostingCaller caller, int use, std::int32_t number) {
     PostingFormRequest request;
     request.PostingCaller = caller;
     request.Use = static_cast<PostingFormUse>(use);
     request.CurrentNumber = number;
     auto openChart = [this](std::function<void()> backHere) {
-        ShowChartEditor(session_, books_, this, std::move(backHere), "Buchungsformular");
+        ShowChartEditor(session_, books_, this, std::move(backHere), ChartCaller::PostingForm);
     };
     BuchenForm* form = ShowPostingForm(session_, books_, *views_, this, request, openChart);
     connect(form, &BuchenForm::postingsChanged, this, &MainMenu::UpdateMainMenu, Qt::UniqueConnection);
-    connect(form, &BuchenForm::closedTo, this, &MainMenu::PostingFormClosed, Qt::UniqueConnection);
+    connect(form, &BuchenForm::closed, this, &MainMenu::PostingFormClosed, Qt::UniqueConnection);
 }
 
-void MainMenu::PostingFormClosed(const QString& caller) {
+void MainMenu::PostingFormClosed() {
     UpdateMainMenu();
-    if (caller == "MainMenu") {
+    const auto* form = qobject_cast<const BuchenForm*>(sender());
+    if (form == nullptr || form->ReturnsTo() == PostingCaller::MainMenu) {
         show();
         activateWindow();
     }

@@ -5,6 +5,7 @@
 // entries that are wired to a window.
 // Only declarations of the core types here: moc of Qt 6.4 cannot read the
 // C++20 headers (<compare>) that the model uses.
+#include "model/callers.h"
 #include "model/ui_language.h"
 
 #include <QMainWindow>
@@ -76,7 +77,7 @@ signals:
     void languageSwitched();
 
 private slots:
-    void PostingFormClosed(const QString& caller);
+    void PostingFormClosed();
 
 protected:
     bool event(QEvent* event) override;
@@ -100,12 +101,12 @@ private:
     void ShowJournalWindow();
     void ShowBalanceSheetWindow();
     // The posting form for new postings, or for one posting of another window.
-    void ShowPostingFormFor(const std::string& caller, int use, std::int32_t number);
-    // A new bookkeeping from Datei_Neu ("MainMenu") or the list ("FileListe").
-    void StartNewBookkeeping(const std::string& returnForm);
-    void ShowPeriodDialog(bool carryForward, const std::string& returnForm);
-    void AfterPeriodDialog(int next, const std::string& returnForm);
-    void ShowNewBookkeepingStep(const std::string& returnForm);
+    void ShowPostingFormFor(PostingCaller caller, int use, std::int32_t number);
+    // A new bookkeeping from Datei_Neu or from the list.
+    void StartNewBookkeeping(ReturnForm returnForm);
+    void ShowPeriodDialog(bool carryForward, ReturnForm returnForm);
+    void AfterPeriodDialog(int next, ReturnForm returnForm);
+    void ShowNewBookkeepingStep(ReturnForm returnForm);
     void ShowAbout();
 
     Session& session_;

@@ -22,7 +22,7 @@ constexpr Text3 kFrame1{"Detaillierungsgrad", "Degree of detail", "Degr\xE9 de d
 constexpr Text3 kKontoblatt{"&Kontoblatt sehen/\xE4ndern", "&View/edit account sheet", "&Voir/modifier compte"};
 
 const LevelListingWindow::LevelTexts kTexts{kFrame1, nullptr, kKontoblatt,
-                                              &ViewMarks::MonEinAusNeedsRebuild, "MonEinAusForm"};
+                                              &ViewMarks::MonEinAusNeedsRebuild, ReturnView::MonthlyFigures};
 
 } // namespace
 

@@ -24,7 +24,7 @@ constexpr Text3 kZusfassBox{"Debitoren/Kreditorenkonten &zusammenfassen (Stufe 4
 constexpr Text3 kKontoblatt{"&Kontoblatt sehen/\xE4ndern", "&View account sheet", "&Voir feuille de compte"};
 
 const LevelListingWindow::LevelTexts kTexts{kFrame1, &kZusfassBox, kKontoblatt,
-                                              &ViewMarks::BilanzNeedsRebuild, "SumSalForm"};
+                                              &ViewMarks::BilanzNeedsRebuild, ReturnView::SumsBalances};
 
 } // namespace
 

@@ -143,11 +143,11 @@ private slots:
     void escClosesTheFormAndHandsBackToTheCaller() {
         Desk desk;
         QTRY_VERIFY(desk.Field("Datum")->hasFocus());
-        QSignalSpy closed(desk.form, &BuchenForm::closedTo);
+        QSignalSpy closed(desk.form, &BuchenForm::closed);
         QTest::keyClick(desk.Field("Datum"), Qt::Key_Escape);
         QVERIFY(!desk.form->isVisible());
         QCOMPARE(closed.count(), 1);
-        QCOMPARE(closed.at(0).at(0).toString(), QString("MainMenu"));
+        QVERIFY(desk.form->ReturnsTo() == PostingCaller::MainMenu);
     }
 
     void insertSwitchesTheModeAndOvertypeReplaces() {

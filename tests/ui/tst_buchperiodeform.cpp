@@ -53,7 +53,7 @@ private slots:
         s.session.Language = static_cast<UiLanguage>(language);
         Bookkeeping bk;
         bk.PeriodMissing = 1;
-        BuchperiodeForm form(s.session, bk, BuchperiodeForm::Use::NewOrChange, "MainMenu");
+        BuchperiodeForm form(s.session, bk, BuchperiodeForm::Use::NewOrChange, ReturnForm::MainMenu);
         QVERIFY(form.findChild<QLabel*>("Label3")->text().endsWith(hint));
         QVERIFY(form.findChild<QLabel*>("Label4")->text().endsWith(hint));
     }
@@ -62,7 +62,7 @@ private slots:
         test::BooksSession s;
         Bookkeeping bk;
         bk.PeriodMissing = 1;
-        BuchperiodeForm form(s.session, bk, BuchperiodeForm::Use::NewOrChange, "MainMenu");
+        BuchperiodeForm form(s.session, bk, BuchperiodeForm::Use::NewOrChange, ReturnForm::MainMenu);
         struct Case { const char* name; const char* start; const char* end; const char* focus; const char* says; };
         const Case cases[] = {
             {"", "01.01.26", "31.12.26", "Buch_Name", "Unzul\xE4ssiger Buchhaltungsname"},
@@ -89,7 +89,7 @@ private slots:
         test::BooksSession s;
         Bookkeeping bk;
         bk.PeriodMissing = 1;
-        BuchperiodeForm form(s.session, bk, BuchperiodeForm::Use::NewOrChange, "FileListe");
+        BuchperiodeForm form(s.session, bk, BuchperiodeForm::Use::NewOrChange, ReturnForm::FileList);
         QSignalSpy finished(&form, &BuchperiodeForm::finishedWith);
         Type(form, "Buch_Name", "neu");
         QCOMPARE(FieldOf(form, "Buch_Name")->text(), QString("NEU"));
@@ -111,7 +111,7 @@ private slots:
         Bookkeeping bk;
         QCOMPARE(OpenBookkeeping(s.session, bk, "DEMO.VLM", {}).ErrorField, 0);
         const std::string vlm = test::ReadBytes(s.dir / "DEMO.VLM");
-        BuchperiodeForm form(s.session, bk, BuchperiodeForm::Use::NewOrChange, "MainMenu");
+        BuchperiodeForm form(s.session, bk, BuchperiodeForm::Use::NewOrChange, ReturnForm::MainMenu);
         QCOMPARE(FieldOf(form, "Buch_Name")->text(), QString("DEMO"));
         QCOMPARE(FieldOf(form, "StartDatum")->text(), QString("01.07.26"));
         Type(form, "Buch_Name", "OTHER");
@@ -130,7 +130,7 @@ private slots:
         test::SavePostedBooks(s); // the sample is kept by strict rules
         Bookkeeping bk;
         QCOMPARE(OpenBookkeeping(s.session, bk, "DEMO.VLM", {}).ErrorField, 0);
-        BuchperiodeForm form(s.session, bk, BuchperiodeForm::Use::NewOrChange, "MainMenu");
+        BuchperiodeForm form(s.session, bk, BuchperiodeForm::Use::NewOrChange, ReturnForm::MainMenu);
         auto* strict = form.findChild<QCheckBox*>("Check1");
         QVERIFY(strict->isChecked());
         QVERIFY(!strict->isEnabled());

@@ -165,7 +165,7 @@ TEST(PeriodDialog, LeftoverFilesOfTheNameAreRefused) {
 }
 
 TEST(PeriodDialog, CancelRestoresTheFieldsAndReturnsToTheCaller) {
-    for (const char* returnForm : {"MainMenu", "FileListe"}) {
+    for (const ReturnForm returnForm : {ReturnForm::MainMenu, ReturnForm::FileList}) {
         OpenBooks o;
         o.bk.PeriodMissing = 1;
         PeriodDialog::Setup setup;
@@ -178,8 +178,8 @@ TEST(PeriodDialog, CancelRestoresTheFieldsAndReturnsToTheCaller) {
         d.HeaderChanged("Kopf");
         const PeriodDialogResult r = d.Cancel();
         EXPECT_TRUE(r.Closed);
-        EXPECT_EQ(r.Next, std::string(returnForm) == "FileListe" ? AfterPeriodDialog::FileList
-                                                                   : AfterPeriodDialog::MainWindow);
+        EXPECT_EQ(r.Next, returnForm == ReturnForm::FileList ? AfterPeriodDialog::FileList
+                                                               : AfterPeriodDialog::MainWindow);
         EXPECT_EQ(d.Name(), "DEMO");
         EXPECT_EQ(d.StartText(), "01.07.26");
         EXPECT_EQ(d.EndText(), "30.06.27");
@@ -241,7 +241,7 @@ TEST(PeriodDialog, ChangingTheStartMonthRebasesTheIndexAndSaves) {
 }
 
 TEST(PeriodDialog, ANewBookkeepingGetsItsFiles) {
-    for (const char* returnForm : {"MainMenu", "FileListe"}) {
+    for (const ReturnForm returnForm : {ReturnForm::MainMenu, ReturnForm::FileList}) {
         BooksSession s;
         Bookkeeping bk;
         ResetBookkeeping(bk);

@@ -371,9 +371,9 @@ TEST(PostingForm, EditForAnotherWindowHidesTheListAndReturnsAfterStoring) {
     FormDesk desk;
     desk.Enter("15.3", "100", "1020", "1000", "Einzahlung");
     desk.form.Cancel();
-    desk.form.Open({"Kontoblatt", PostingFormUse::EditOne, 1});
+    desk.form.Open({PostingCaller::AccountSheet, PostingFormUse::EditOne, 1});
     EXPECT_FALSE(desk.form.ListVisible());
-    EXPECT_EQ(desk.views.Origin.PostingCaller, "Kontoblatt");
+    EXPECT_EQ(desk.views.Origin.PostingCaller, PostingCaller::AccountSheet);
     EXPECT_EQ(desk.form.Fields().Account, "1020");
     desk.form.Fields().Amount = "90";
     const PostingFormStep step = desk.form.Post();

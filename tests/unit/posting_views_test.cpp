@@ -21,21 +21,22 @@ TEST(PostingViews, StoringMarksTheViewsThePostingMadeStale) {
     };
     const int revenue = 14, bank = 3;
     const Case cases[] = {
-        {{0, "MainMenu", "MainMenu"}, {}},
-        {{revenue, "MainMenu", "Kontoblatt"}, {StaleView::AccountSheet}},
-        {{bank, "MainMenu", "Kontoblatt"}, {}},
-        {{bank, "JahrUeberForm", "Kontoblatt"}, {StaleView::YearOverview}},
-        {{bank, "MonUeberForm", "Kontoblatt"}, {StaleView::MonthOverview}},
-        {{revenue, "Bilanz", "Kontoblatt"}, {StaleView::AccountSheet, StaleView::BalanceSheet}},
-        {{bank, "SumSalForm", "Kontoblatt"}, {StaleView::BalanceSheet}},
-        {{bank, "MonEinAusForm", "Kontoblatt"}, {StaleView::MonthlyIncome}},
-        {{bank, "PlanKtoForm", "Kontoblatt"}, {}},
-        {{0, "MainMenu", "Journal"}, {StaleView::Journal}},
-        {{0, "MainMenu", "BuchSuchForm"}, {StaleView::PostingSearch}},
-        {{0, "MainMenu", "UstVorShoForm"}, {}},
+        {{0, ReturnView::MainMenu, PostingCaller::MainMenu}, {}},
+        {{revenue, ReturnView::MainMenu, PostingCaller::AccountSheet}, {StaleView::AccountSheet}},
+        {{bank, ReturnView::MainMenu, PostingCaller::AccountSheet}, {}},
+        {{bank, ReturnView::YearOverview, PostingCaller::AccountSheet}, {StaleView::YearOverview}},
+        {{bank, ReturnView::MonthOverview, PostingCaller::AccountSheet}, {StaleView::MonthOverview}},
+        {{revenue, ReturnView::BalanceSheet, PostingCaller::AccountSheet}, {StaleView::AccountSheet, StaleView::BalanceSheet}},
+        {{bank, ReturnView::SumsBalances, PostingCaller::AccountSheet}, {StaleView::BalanceSheet}},
+        {{bank, ReturnView::MonthlyFigures, PostingCaller::AccountSheet}, {StaleView::MonthlyIncome}},
+        {{bank, ReturnView::AccountPlanning, PostingCaller::AccountSheet}, {}},
+        {{0, ReturnView::MainMenu, PostingCaller::Journal}, {StaleView::Journal}},
+        {{0, ReturnView::MainMenu, PostingCaller::PostingSearch}, {StaleView::PostingSearch}},
+        {{0, ReturnView::MainMenu, PostingCaller::VatValues}, {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.origin.ReturnView + " " + c.origin.PostingCaller + " " + std::to_string(c.origin.SheetAccount));
+        SCOPED_TRACE(std::to_string(int(c.origin.ReturnView)) + " " + std::to_string(int(c.origin.PostingCaller)) + " " +
+                     std::to_string(c.origin.SheetAccount));
         PostingDesk desk;
         desk.views.Origin = c.origin;
         std::set<StaleView> heard;
