@@ -303,12 +303,10 @@ void AnschKontoForm::PressAbort() {
 }
 
 AnschKontoForm* ShowAccountSheetSelection(Session& session, Bookkeeping& books, StaleViews& views, QWidget* parent,
-                                          QMdiArea* workspace) {
-    auto* form = new AnschKontoForm(session, books, views, EvaluationMode::View, parent);
+                                          QMdiArea* workspace, EvaluationMode mode) {
+    auto* form = new AnschKontoForm(session, books, views, mode, parent);
     form->setAttribute(Qt::WA_DeleteOnClose);
     form->SetWorkspace(workspace);
-    views.Origin.ReturnView = ReturnView::MainMenu;
-    views.Origin.PostingCaller = PostingCaller::MainMenu;
     QObject::connect(form, &AnschKontoForm::aborted, form, [parent] {
         if (parent != nullptr) parent->activateWindow();
     });

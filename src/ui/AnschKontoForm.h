@@ -107,9 +107,10 @@ private:
     std::unique_ptr<ChosenSelection> chosen_;
 };
 
-// Ansch_Konto and toolbar button 3: the selection dialog for viewing, over
-// `parent` (the main window), the sheet in `workspace`.
+// The selection dialog over `parent` (the main window), the sheet in
+// `workspace`. The window that opens it has set where a posting made from
+// the sheet returns (PostingOrigin).
 AnschKontoForm* ShowAccountSheetSelection(Session& session, Bookkeeping& books, StaleViews& views, QWidget* parent,
-                                          QMdiArea* workspace);
+                                          QMdiArea* workspace, EvaluationMode mode = EvaluationMode::View);
 
 } // namespace velmora::ui

@@ -15,17 +15,12 @@
 #include "ui/AboutBox.h"
 #include "ui/HelpDesk.h"
 #include "ui/QtText.h"
-#include "ui/BilanzForm.h"
 #include "ui/BuchenForm.h"
-#include "ui/JournalForm.h"
-#include "ui/MonEinAusForm.h"
-#include "ui/SumSalForm.h"
+#include "ui/EvaluationWindows.h"
 #include "ui/BuchperiodeForm.h"
-#include "ui/AnschKontoForm.h"
 #include "ui/FileForm.h"
 #include "ui/KontenplanForm.h"
 #include "ui/KtoblattModeForm.h"
-#include "ui/Kontoblatt.h"
 #include "ui/TextmodeForm.h"
 #include "ui/NeueBuchForm.h"
 #include "ui/PassWDefForm.h"
@@ -141,48 +136,64 @@ void MainMenu::BuildToolbar() {
     }
 }
 
+// The one table of what each entry opens: an entry not listed here stays
+// disabled whatever the rules allow.
 void MainMenu::WireEntries() {
-    handlers_["Datei_Ende"] = [this] { EndByExitCommand(); };
-    handlers_["Optionen_Sprache_Deutsch"] = [this] { SetLanguage(UiLanguage::German); };
-    handlers_["Optionen_Sprache_Englisch"] = [this] { SetLanguage(UiLanguage::English); };
-    handlers_[LanguageEntryName(UiLanguage::French)] = [this] { SetLanguage(UiLanguage::French); };
-    handlers_["Optionen_ProgStart"] = [this] { ShowStartScreenOption(); };
-    handlers_["Hilfe_Ueber"] = [this] { ShowAbout(); };
-    handlers_["Datei_Laden"] = [this] { ShowBookkeepingList(); };
-    handlers_["Optionen_Passwort"] = [this] { ShowPasswordDefinition(); };
-    handlers_["Datei_Neu"] = [this] { StartNewBookkeeping(ReturnForm::MainMenu); };
-    handlers_["Struktur_Plan"] = [this] { ShowChartEditorFromMenu(); };
+    static const std::pair<const char*, void (MainMenu::*)()> kActions[] = {
+        {"Datei_Laden", &MainMenu::ShowBookkeepingList},
+        {"Datei_Neu", &MainMenu::StartNewBookkeepingFromMenu},
+        {"Datei_Ende", &MainMenu::EndByExitCommand},
+        {"Struktur_Plan", &MainMenu::ShowChartEditorFromMenu},
+        {"Struktur_Buchper", &MainMenu::ShowPeriodDialogFromMenu},
+        {"Buchen", &MainMenu::ShowPostingFormForNewPostings},
+        {"Uebertrag_Uebertrag", &MainMenu::StartCarryForward},
+        {"Optionen_ProgStart", &MainMenu::ShowStartScreenOption},
+        {"Optionen_Passwort", &MainMenu::ShowPasswordDefinition},
+        {"Optionen_Buchungsformular", &MainMenu::ShowPostingFormOptionsWindow},
+        {"Optionen_Kontoblatt", &MainMenu::ShowSheetOptionsWindow},
+        {"Hilfe_Ueber", &MainMenu::ShowAbout},
+    };
+    // The evaluations, each for the output its entry stands for.
+    static const std::tuple<const char*, Evaluation, EvaluationMode> kEvaluations[] = {
+        {"Ansch_Konto", Evaluation::AccountSheet, EvaluationMode::View},
+        {"Ansch_Jour", Evaluation::Journal, EvaluationMode::View},
+        {"Ansch_BilErf", Evaluation::BalanceSheet, EvaluationMode::View},
+        {"Ansch_SumSal", Evaluation::SumsBalances, EvaluationMode::View},
+        {"Ansch_MonEA", Evaluation::MonthlyFigures, EvaluationMode::View},
+    };
+    for (const auto& [entry, open] : kActions) handlers_[entry] = [this, open = open] { (this->*open)(); };
+    for (const auto& [entry, evaluation, mode] : kEvaluations)
+        handlers_[entry] = [this, evaluation = evaluation, mode = mode] { OpenEvaluationWindow(evaluation, mode); };
+    for (UiLanguage lang : {UiLanguage::German, UiLanguage::English, UiLanguage::French})
+        handlers_[LanguageEntryName(lang)] = [this, lang] { SetLanguage(lang); };
     openChartEditor_ = [this] { ShowChartEditorFromMenu(); };
-    handlers_["Ansch_Konto"] = [this] { ShowAccountSheets(); };
-    handlers_["Ansch_Jour"] = [this] { ShowJournalWindow(); };
-    handlers_["Ansch_BilErf"] = [this] { ShowBalanceSheetWindow(); };
-    handlers_["Ansch_SumSal"] = [this] {
-        EnsureAccountOrder(session_, books_);
-        SumSalForm* sums = ShowSumsBalances(session_, books_, *views_, this, workspace_);
-        SumSalForm::Hooks hooks;
-        hooks.OpenAccountSheet = [this] { ShowAccountSheets(); };
-        sums->SetHooks(hooks);
-    };
-    handlers_["Ansch_MonEA"] = [this] {
-        EnsureAccountOrder(session_, books_);
-        MonEinAusForm* monthly = ShowMonthlyFigures(session_, books_, *views_, this, workspace_);
-        MonEinAusForm::Hooks hooks;
-        hooks.OpenAccountSheet = [this] { ShowAccountSheets(); };
-        monthly->SetHooks(hooks);
-    };
-    handlers_["Buchen"] = [this] { ShowPostingFormFor(PostingCaller::MainMenu, int(PostingFormUse::NewPostings), 0); };
-    handlers_["Optionen_Buchungsformular"] = [this] { ShowPostingFormOptions(session_, books_, this); };
-    handlers_["Optionen_Kontoblatt"] = [this] {
-        ShowSheetOptions(session_, books_, this);
-        SaveStructureIfDirty(session_, books_);
-    };
-    handlers_["Struktur_Buchper"] = [this] { ShowPeriodDialog(false, ReturnForm::MainMenu); };
-    handlers_["Uebertrag_Uebertrag"] = [this] {
-        EnsureAccountOrder(session_, books_);
-        SaveStructureIfDirty(session_, books_);
-        ShowPeriodDialog(true, ReturnForm::MainMenu);
-    };
     openBookkeepingList_ = [this] { ShowBookkeepingList(); };
+}
+
+void MainMenu::OpenEvaluationWindow(Evaluation evaluation, EvaluationMode mode) {
+    const EvaluationDesk desk{
+        session_, books_, *views_, this, workspace_,
+        [this](PostingCaller caller, PostingFormUse use, std::int32_t number) { ShowPostingFormFor(caller, use, number); },
+        [this] { UnloadPostingForm(this); }};
+    OpenEvaluation(desk, evaluation, mode);
+}
+
+void MainMenu::StartNewBookkeepingFromMenu() { StartNewBookkeeping(ReturnForm::MainMenu); }
+void MainMenu::ShowPeriodDialogFromMenu() { ShowPeriodDialog(false, ReturnForm::MainMenu); }
+void MainMenu::ShowPostingFormForNewPostings() {
+    ShowPostingFormFor(PostingCaller::MainMenu, PostingFormUse::NewPostings, 0);
+}
+void MainMenu::ShowPostingFormOptionsWindow() { ShowPostingFormOptions(session_, books_, this); }
+
+void MainMenu::ShowSheetOptionsWindow() {
+    ShowSheetOptions(session_, books_, this);
+    SaveStructureIfDirty(session_, books_);
+}
+
+void MainMenu::StartCarryForward() {
+    EnsureAccountOrder(session_, books_);
+    SaveStructureIfDirty(session_, books_);
+    ShowPeriodDialog(true, ReturnForm::MainMenu);
 }
 
 bool MainMenu::IsWired(std::string_view name) const { return handlers_.find(name) != handlers_.end(); }
@@ -372,40 +383,10 @@ void MainMenu::ShowChartEditorFromMenu() {
     });
 }
 
-void MainMenu::ShowAccountSheets() {
-    AnschKontoForm* selection = ShowAccountSheetSelection(session_, books_, *views_, this, workspace_);
-    // Adding, changing and copying from a sheet go through the posting form.
-    connect(selection, &AnschKontoForm::sheetOpened, this, [this](Kontoblatt* sheet) {
-        Kontoblatt::Hooks hooks;
-        hooks.AddPosting = [this] { ShowPostingFormFor(PostingCaller::AccountSheet, int(PostingFormUse::NewPostings), 0); };
-        hooks.EditPosting = [this](std::int32_t n) { ShowPostingFormFor(PostingCaller::AccountSheet, int(PostingFormUse::EditOne), n); };
-        hooks.CopyPosting = [this](std::int32_t n) { ShowPostingFormFor(PostingCaller::AccountSheet, int(PostingFormUse::CopyOne), n); };
-        hooks.CancelPostingForm = [this] { UnloadPostingForm(this); };
-        sheet->SetHooks(hooks);
-    });
-}
-
-void MainMenu::ShowJournalWindow() {
-    JournalForm* journal = ShowJournal(session_, books_, *views_, this, workspace_);
-    JournalForm::Hooks hooks;
-    hooks.EditPosting = [this](std::int32_t n) { ShowPostingFormFor(PostingCaller::Journal, int(PostingFormUse::EditOne), n); };
-    hooks.CancelPostingForm = [this] { UnloadPostingForm(this); };
-    journal->SetHooks(hooks);
-}
-
-void MainMenu::ShowBalanceSheetWindow() {
-    // The balance sheet reads the balances by account: the index in account order first.
-    EnsureAccountOrder(session_, books_);
-    BilanzForm* balance = ShowBalanceSheet(session_, books_, *views_, this, workspace_);
-    BilanzForm::Hooks hooks;
-    hooks.OpenAccountSheet = [this] { ShowAccountSheets(); };
-    balance->SetHooks(hooks);
-}
-
-void MainMenu::ShowPostingFormFor(PostingCaller caller, int use, std::int32_t number) {
+void MainMenu::ShowPostingFormFor(PostingCaller caller, PostingFormUse use, std::int32_t number) {
     PostingFormRequest request;
     request.PostingCaller = caller;
-    request.Use = static_cast<PostingFormUse>(use);
+    request.Use = use;
     request.CurrentNumber = number;
     auto openChart = [this](std::function<void()> backHere) {
         ShowChartEditor(session_, books_, this, std::move(backHere), ChartCaller::PostingForm);

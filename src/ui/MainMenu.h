@@ -6,6 +6,8 @@
 // Only declarations of the core types here: moc of Qt 6.4 cannot read the
 // C++20 headers (<compare>) that the model uses.
 #include "model/callers.h"
+#include "model/report_key.h"
+#include "posting/posting_form_request.h"
 #include "model/ui_language.h"
 
 #include <QMainWindow>
@@ -97,11 +99,16 @@ private:
     void ShowStartScreenOption();
     void ShowPasswordDefinition();
     void ShowChartEditorFromMenu();
-    void ShowAccountSheets();
-    void ShowJournalWindow();
-    void ShowBalanceSheetWindow();
+    // The window of an evaluation, for viewing, printing or exporting it.
+    void OpenEvaluationWindow(Evaluation evaluation, EvaluationMode mode);
     // The posting form for new postings, or for one posting of another window.
-    void ShowPostingFormFor(PostingCaller caller, int use, std::int32_t number);
+    void ShowPostingFormFor(PostingCaller caller, PostingFormUse use, std::int32_t number);
+    void ShowPostingFormForNewPostings();
+    void ShowPostingFormOptionsWindow();
+    void ShowSheetOptionsWindow();
+    void StartNewBookkeepingFromMenu();
+    void ShowPeriodDialogFromMenu();
+    void StartCarryForward();
     // A new bookkeeping from Datei_Neu or from the list.
     void StartNewBookkeeping(ReturnForm returnForm);
     void ShowPeriodDialog(bool carryForward, ReturnForm returnForm);

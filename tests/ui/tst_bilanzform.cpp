@@ -2,10 +2,13 @@
 // and a level give the core's listing; an excluded level cannot be chosen.
 #ifndef Q_MOC_RUN
 #include "evaluations/balance_sheet.h"
+#include "posting/stale_views.h"
 #include "support/listing_screen.h"
 #include "support/sheet_books.h"
 #endif
+#include "ui/AnschKontoForm.h"
 #include "ui/BilanzForm.h"
+#include "ui/EvaluationWindows.h"
 #include "ui/QtText.h"
 
 #include <QCheckBox>
@@ -13,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QApplication>
 #include <QTableView>
 #include <QtTest>
 
@@ -86,6 +90,28 @@ private slots:
         QCOMPARE(form.SummarizeDebtorsCreditors(), 1);
         QTest::mouseClick(form.findChild<QPushButton*>("OKButton"), Qt::LeftButton);
         QCOMPARE(GridLines(form.Grid()), CoreLines(d, {"31.12", 4, 1}));
+    }
+
+    // A posting made from an account sheet opened here must mark the
+    // balance sheet stale, so the sheet's dialog keeps the balance sheet as
+    // the view to return to.
+    void anAccountLineOpensItsSheetForThisView() {
+        test::SheetDesk d;
+        const EvaluationDesk desk{d.s.session, d.bk, d.views, nullptr, nullptr, {}, {}};
+        auto* form = qobject_cast<BilanzForm*>(OpenEvaluation(desk, Evaluation::BalanceSheet, EvaluationMode::View));
+        QVERIFY(form != nullptr);
+        QTest::mouseClick(form->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+        auto* kontoblatt = form->findChild<QPushButton*>("KontoblattCtrl");
+        QVERIFY(kontoblatt->isEnabled()); // the first heading's first line is an account's
+        QTest::mouseClick(kontoblatt, Qt::LeftButton);
+        QVERIFY(d.views.Origin.ReturnView == ReturnView::BalanceSheet);
+        AnschKontoForm* dialog = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* found = qobject_cast<AnschKontoForm*>(w)) dialog = found;
+        QVERIFY(dialog != nullptr);
+        QCOMPARE(QString::fromStdString(d.bk.Views.AccountNumberInput), QString("1020")); // the current line's
+        dialog->close();
+        form->close();
     }
 };
 

@@ -1,0 +1,39 @@
+#pragma once
+// Opening an evaluation's window for an output: to show, print or export
+// it. The main menu's entries and toolbar buttons come here, each naming
+// the evaluation and the output it wants; the windows get their hooks to
+// the account sheet and the posting form here too.
+#include "model/callers.h"
+#include "model/report_key.h"
+#include "posting/posting_form_request.h"
+
+#include <cstdint>
+#include <functional>
+
+class QMdiArea;
+class QWidget;
+
+namespace velmora {
+struct Bookkeeping;
+struct Session;
+class StaleViews;
+}
+
+namespace velmora::ui {
+
+struct EvaluationDesk {
+    Session& session;
+    Bookkeeping& books;
+    StaleViews& views;
+    QWidget* mainWindow;  // shown again when an evaluation window closes
+    QMdiArea* workspace;  // where the windows go; nullptr: windows of their own
+    // The posting form for one of the evaluation's postings, handing
+    // control back to the evaluation's window.
+    std::function<void(PostingCaller caller, PostingFormUse use, std::int32_t number)> OpenPostingForm;
+    std::function<void()> CancelPostingForm;
+};
+
+// The window opened: the listing window, or the account sheet's selection dialog.
+QWidget* OpenEvaluation(const EvaluationDesk& desk, Evaluation evaluation, EvaluationMode mode);
+
+} // namespace velmora::ui
