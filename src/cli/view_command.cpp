@@ -4,12 +4,10 @@
 // read-only, what the user is told about the listing, and one printer.
 #include "cli/cli.h"
 #include "evaluations/account_sheet.h"
-#include "evaluations/balance_sheet.h"
+#include "evaluations/class_listing.h"
 #include "evaluations/journal.h"
 #include "evaluations/listing_status.h"
-#include "evaluations/monthly_figures.h"
 #include "evaluations/sheet_selection.h"
-#include "evaluations/sums_balances.h"
 #include "model/windows1252.h"
 #include "output/listing_text.h"
 
@@ -130,53 +128,38 @@ Built JournalListing(Session& session, Bookkeeping& bk, const CommandArguments& 
     return kOk;
 }
 
-// The balance sheet and income statement at a key date.
+// The class listings: the balance sheet and income statement at a key
+// date, the totals and balances and the monthly figures of a month.
 bool BalanceOptionsValid(const CommandArguments& split) {
     int level = 0;
     return split.Values.count("--date") && Utf8To1252(split.Values.at("--date")) && LevelOption(split, level);
 }
 
-Built BalanceListing(Session& session, Bookkeeping& bk, const CommandArguments& split, Listing& out,
-                     std::ostream& err) {
-    int level = 0;
-    LevelOption(split, level);
-    if (LevelRefused(bk, level, err)) return kRefused;
-    const BalanceRequest request{*Utf8To1252(split.Values.at("--date")), level, split.Flags.count("--summarize") ? 1 : 0};
-    const BalanceSelection selection = PrepareBalanceSheet(session, bk, request);
-    if (selection.ErrorField != 0) return kRefused;
-    out = BuildBalanceSheet(session, bk, selection);
-    return kOk;
-}
-
-// Totals and balances, and the monthly figures, of a month.
 bool MonthLevelOptionsValid(const CommandArguments& split) {
     int month = 0, level = 0;
     // Months beyond 12 reach the month check and its message, as in the window.
     return split.Values.count("--month") && PositiveNumber(split.Values.at("--month"), month) && LevelOption(split, level);
 }
 
-Built SumsListing(Session& session, Bookkeeping& bk, const CommandArguments& split, Listing& out, std::ostream& err) {
-    int month = 0, level = 0;
-    PositiveNumber(split.Values.at("--month"), month);
-    LevelOption(split, level);
-    if (LevelRefused(bk, level, err)) return kRefused;
-    const SumsSelection selection =
-        PrepareSumsBalances(session, bk, {month, level, split.Flags.count("--summarize") ? 1 : 0});
-    if (selection.ErrorField != 0) return kRefused;
-    out = BuildSumsBalances(session, bk, selection);
+Built ClassListingOf(Evaluation kind, Session& session, Bookkeeping& bk, const CommandArguments& split, Listing& out,
+                     std::ostream& err) {
+    ClassListingChoice choice;
+    choice.Kind = kind;
+    LevelOption(split, choice.DetailLevel);
+    choice.SummarizeDebtorsCreditors = split.Flags.count("--summarize") ? 1 : 0;
+    if (split.Values.count("--month")) PositiveNumber(split.Values.at("--month"), choice.Month);
+    if (split.Values.count("--date")) choice.KeyDateInput = *Utf8To1252(split.Values.at("--date"));
+    if (LevelRefused(bk, choice.DetailLevel, err)) return kRefused;
+    const std::optional<ClassListingSelection> selection = PrepareClassListing(session, bk, choice);
+    if (!selection) return kRefused; // the date or month check's message is on standard error
+    out = BuildClassListing(session, bk, *selection).Shown;
     return kOk;
 }
 
-Built MonthlyListing(Session& session, Bookkeeping& bk, const CommandArguments& split, Listing& out,
-                     std::ostream& err) {
-    int month = 0, level = 0;
-    PositiveNumber(split.Values.at("--month"), month);
-    LevelOption(split, level);
-    if (LevelRefused(bk, level, err)) return kRefused;
-    const MonthlySelection selection = PrepareMonthlyFigures(session, bk, {month, level});
-    if (selection.ErrorField != 0) return kRefused;
-    out = BuildMonthlyFigures(session, bk, selection);
-    return kOk;
+template <Evaluation Kind>
+Built ClassListingView(Session& session, Bookkeeping& bk, const CommandArguments& split, Listing& out,
+                       std::ostream& err) {
+    return ClassListingOf(Kind, session, bk, split, out, err);
 }
 
 struct ViewKind {
@@ -190,9 +173,9 @@ const ViewKind kViews[] = {
     {"sheet", {"--account", "--whole", "--month", "--from", "--to", "--open-items", "--balance"}, SheetOptionsValid,
      SheetListing},
     {"journal", {"--by-number", "--by-date", "--by-account", "--from", "--to"}, JournalOptionsValid, JournalListing},
-    {"balance", {"--date", "--level", "--summarize"}, BalanceOptionsValid, BalanceListing},
-    {"sums", {"--month", "--level", "--summarize"}, MonthLevelOptionsValid, SumsListing},
-    {"monthly", {"--month", "--level"}, MonthLevelOptionsValid, MonthlyListing},
+    {"balance", {"--date", "--level", "--summarize"}, BalanceOptionsValid, ClassListingView<Evaluation::BalanceSheet>},
+    {"sums", {"--month", "--level", "--summarize"}, MonthLevelOptionsValid, ClassListingView<Evaluation::SumsBalances>},
+    {"monthly", {"--month", "--level"}, MonthLevelOptionsValid, ClassListingView<Evaluation::MonthlyFigures>},
 };
 
 // The kind named first; the account sheet also when its name follows its options.

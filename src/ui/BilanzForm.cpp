@@ -4,7 +4,6 @@
 #include "model/bookkeeping.h"
 #include "model/session.h"
 #include "posting/stale_views.h"
-#include "ui/HelpDesk.h"
 #include "ui/QtText.h"
 
 #include <QEvent>
@@ -17,31 +16,28 @@
 namespace velmora::ui {
 namespace {
 
-constexpr long kBalanceHelpTopic = 2;
 // A key date is day and month only.
 constexpr int kKeyDateMaxLength = 5;
 
 constexpr Text3 kWindowView{"Anschauen Bilanz und Erfolgsrechnung", "View balance sheet and income statement",
                             "Voir: Bilan et compte de r\xE9sultat"};
-constexpr Text3 kFrame1{"Detaillierungsgrad", "Degree of detail:", "Degr\xE9 de d\xE9tail:"};
 constexpr Text3 kZusfassBox{"Debitoren/Kreditorenkonten in Bilanz &zusammenfassen (Stufe 4)",
                             "&Summarize accounts receivable/payable (Level 4 only)",
                             "&Totaliser les comptes d\xE9" "biteur/cr\xE9" "ancier (niveau 4 seulement)"};
-constexpr Text3 kKontoblatt{"&Kontoblatt sehen/\xE4ndern", "&View account sheet", "&Voir feuille de compte"};
 // The key-date label shows the order in which day and month are typed.
 constexpr Text3 kKeyDayFirst{"Bilanzstichtag, [TT", "Balance date, [DD", "Date du bilan, [JJ"};
 constexpr Text3 kKeyMonthFirst{"Bilanzstichtag, [MM", "Balance date, [MM", "Date du bilan, [MM"};
 constexpr Text3 kDayFirstEnd{"MM]:", "MM]:", "MM]:"};
 constexpr Text3 kMonthFirstEnd{"TT]:", "DD]:", "JJ]:"};
 
-const LevelListingWindow::LevelTexts kTexts{kFrame1, &kZusfassBox, kKontoblatt,
-                                              &ViewMarks::BilanzNeedsRebuild, ReturnView::BalanceSheet};
+const LevelListingWindow::LevelTexts kTexts{Evaluation::BalanceSheet, kWindowView, 2, kDegreeOfDetail, &kZusfassBox,
+                                            nullptr, kViewAccountSheet, &ViewMarks::BilanzNeedsRebuild,
+                                            ReturnView::BalanceSheet, 1};
 
 } // namespace
 
-BilanzForm::BilanzForm(Session& session, Bookkeeping& books, StaleViews& views, EvaluationMode mode, QWidget* parent)
-    : LevelListingWindow(session, books, views, mode, "BilanzForm", kTexts, parent),
-      selection_(std::make_unique<BalanceSelection>()) {
+BilanzForm::BilanzForm(Session& session, Bookkeeping& books, StaleViews& views, EvaluationMode mode)
+    : LevelListingWindow(session, books, views, mode, "BilanzForm", kTexts, nullptr) {
     stichtagLabel_ = new QLabel(this);
     stichtagLabel_->setObjectName("StichtagLabel");
     stichtag_ = new QLineEdit(this);
@@ -55,8 +51,6 @@ BilanzForm::BilanzForm(Session& session, Bookkeeping& books, StaleViews& views, 
     keyDate->addStretch();
     LayOutChoices(keyDate);
 
-    SetLevelCaptions();
-    setWindowTitle(ToQt(session_.Text(kWindowView)));
     const bool dayFirst = session_.Dates.DateOrder == "DMY";
     stichtagLabel_->setText(ToQt(session_.Text(dayFirst ? kKeyDayFirst : kKeyMonthFirst) +
                                  session_.Dates.DateSeparator + session_.Text(dayFirst ? kDayFirstEnd : kMonthFirstEnd)));
@@ -69,26 +63,16 @@ BilanzForm::BilanzForm(Session& session, Bookkeeping& books, StaleViews& views, 
         PrintButton()->setEnabled(false);
     });
     StartWithLevel(4);
-    HelpDesk::SetHelpTopic(*this, kBalanceHelpTopic);
 }
-
-BilanzForm::~BilanzForm() = default;
 
 bool BilanzForm::ChoiceComplete() const { return !stichtag_->text().isEmpty(); }
 
-bool BilanzForm::Prepare() {
-    if (stichtag_->text().isEmpty()) stichtag_->setText(ToQt(DefaultKeyDate(books_, session_.Dates, "")));
-    *selection_ = PrepareBalanceSheet(session_, books_, {FieldText(stichtag_->text()), detailLevel_, summarize_});
-    if (selection_->ErrorField == 0) return true;
-    stichtag_->setFocus();
-    return false;
-}
+QWidget* BilanzForm::ChoiceFocus() const { return stichtag_; }
 
-Listing BilanzForm::Build() {
-    BalanceSheet sheet = BuildBalanceSheet(session_, books_, *selection_);
-    // The structure keeps the line counts of the listing for the printouts.
-    KeepLineCountsForPrintouts(books_, sheet.LineCounts);
-    return sheet;
+// An empty key date is the latest posting's.
+std::string BilanzForm::KeyDateInput() {
+    if (stichtag_->text().isEmpty()) stichtag_->setText(ToQt(DefaultKeyDate(books_, session_.Dates, "")));
+    return FieldText(stichtag_->text());
 }
 
 // Enter in the key date goes on to OK.
@@ -104,13 +88,6 @@ bool BilanzForm::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return LevelListingWindow::eventFilter(watched, event);
-}
-
-BilanzForm* ShowBalanceSheet(Session& session, Bookkeeping& books, StaleViews& views, QWidget* parent,
-                             QMdiArea* workspace) {
-    auto* form = new BilanzForm(session, books, views);
-    ShowListing(*form, parent, workspace);
-    return form;
 }
 
 } // namespace velmora::ui

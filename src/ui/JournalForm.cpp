@@ -374,10 +374,4 @@ void JournalForm::Closing() {
     if (hooks_.CancelPostingForm) hooks_.CancelPostingForm();
 }
 
-JournalForm* ShowJournal(Session& session, Bookkeeping& books, StaleViews& views, QWidget* parent, QMdiArea* workspace) {
-    auto* form = new JournalForm(session, books, views);
-    ShowListing(*form, parent, workspace);
-    return form;
-}
-
 } // namespace velmora::ui

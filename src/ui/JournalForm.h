@@ -92,9 +92,4 @@ private:
     QPushButton* kontenliste_ = nullptr;
 };
 
-// Ansch_Jour and toolbar button 4: the journal for viewing, a maximized
-// sub-window of `workspace` (a window of its own when there is none);
-// closing it brings `parent` (the main window) back.
-JournalForm* ShowJournal(Session& session, Bookkeeping& books, StaleViews& views, QWidget* parent, QMdiArea* workspace);
-
 } // namespace velmora::ui

@@ -1,10 +1,11 @@
 #include "ui/LevelListingWindow.h"
 
-#include "evaluations/balance_sheet.h"
+#include "evaluations/class_listing.h"
 #include "evaluations/period_months.h"
 #include "model/bookkeeping.h"
 #include "model/session.h"
 #include "posting/stale_views.h"
+#include "ui/HelpDesk.h"
 #include "ui/QtText.h"
 
 #include <QCheckBox>
@@ -18,6 +19,10 @@
 #include <QVBoxLayout>
 
 namespace velmora::ui {
+
+const Text3 kDegreeOfDetail{"Detaillierungsgrad", "Degree of detail:", "Degr\xE9 de d\xE9tail:"};
+const Text3 kViewAccountSheet{"&Kontoblatt sehen/\xE4ndern", "&View account sheet", "&Voir feuille de compte"};
+
 namespace {
 
 constexpr Text3 kStufe[5] = {
@@ -55,11 +60,15 @@ LevelListingWindow::LevelListingWindow(Session& session, Bookkeeping& books, Sta
             PrintButton()->setEnabled(false);
         });
     }
-    WithAccountSheetButton(Pick(session_.Language, texts_.AccountSheet));
+    WithAccountSheetButton(session_.Text(texts_.AccountSheet));
+    if (texts_.MonthLabel != nullptr) LayOutChoices(MonthChoice());
+    setWindowTitle(ToQt(session_.Text(texts_.Window)));
+    HelpDesk::SetHelpTopic(*this, texts_.HelpTopic);
 }
 
-QHBoxLayout* LevelListingWindow::MonthChoice(const Text3& label) {
-    monthText_ = &label;
+LevelListingWindow::~LevelListingWindow() = default;
+
+QLayout* LevelListingWindow::MonthChoice() {
     monthLabel_ = new QLabel(this);
     monthLabel_->setObjectName("Label1");
     monatsliste_ = new QComboBox(this);
@@ -81,6 +90,8 @@ int LevelListingWindow::ChosenMonth() const {
     return monatsliste_ != nullptr && monatsliste_->currentIndex() >= 0 ? monatsliste_->currentIndex() + 1 : 0;
 }
 
+bool LevelListingWindow::ChoiceComplete() const { return ChosenMonth() != 0; }
+
 QWidget* LevelListingWindow::ChoiceFocus() const { return monatsliste_; }
 
 void LevelListingWindow::LayOutChoices(QLayout* choice) {
@@ -93,20 +104,33 @@ void LevelListingWindow::LayOutChoices(QLayout* choice) {
     top->addLayout(right);
     top->addStretch();
     SetChoices(top);
+    SetLevelCaptions();
 }
 
 void LevelListingWindow::SetLevelCaptions() {
-    const UiLanguage lang = session_.Language;
-    frame1_->setTitle(ToQt(Pick(lang, texts_.Frame)));
-    for (int level = 1; level <= 4; ++level) stufe_[level]->setText(ToQt(Pick(lang, kStufe[level])));
-    if (zusfassBox_ != nullptr) zusfassBox_->setText(ToQt(Pick(lang, *texts_.Summarize)));
-    if (monthLabel_ != nullptr) monthLabel_->setText(ToQt(Pick(lang, *monthText_)));
+    frame1_->setTitle(ToQt(session_.Text(texts_.Frame)));
+    for (int level = 1; level <= 4; ++level) stufe_[level]->setText(ToQt(session_.Text(kStufe[level])));
+    if (zusfassBox_ != nullptr) zusfassBox_->setText(ToQt(session_.Text(*texts_.Summarize)));
+    if (monthLabel_ != nullptr) monthLabel_->setText(ToQt(session_.Text(*texts_.MonthLabel)));
     SetStandardCaptions();
 }
 
-void LevelListingWindow::UpdateOk() {
-    OkButton()->setEnabled(detailLevel_ != 0 && ChoiceComplete());
-    if (OkButton()->isEnabled()) OkButton()->setFocus();
+bool LevelListingWindow::Prepare() {
+    const ClassListingChoice choice{texts_.Kind, detailLevel_, summarize_, ChosenMonth(), KeyDateInput()};
+    std::optional<ClassListingSelection> accepted = PrepareClassListing(session_, books_, choice);
+    if (!accepted) {
+        if (QWidget* focus = ChoiceFocus()) focus->setFocus();
+        return false;
+    }
+    selection_ = std::make_unique<ClassListingSelection>(std::move(*accepted));
+    return true;
+}
+
+Listing LevelListingWindow::Build() {
+    BuiltClassListing built = BuildClassListing(session_, books_, *selection_);
+    // The structure keeps the line counts of the listing for the printouts.
+    if (built.LineCounts) KeepLineCountsForPrintouts(books_, *built.LineCounts);
+    return std::move(built.Shown);
 }
 
 void LevelListingWindow::Built() { views_.Marks.*texts_.RebuildMark = 0; }
@@ -119,6 +143,11 @@ void LevelListingWindow::StartWithLevel(int level) {
     OkButton()->setEnabled(level != 0);
 }
 
+void LevelListingWindow::UpdateOk() {
+    OkButton()->setEnabled(detailLevel_ != 0 && ChoiceComplete());
+    if (OkButton()->isEnabled()) OkButton()->setFocus();
+}
+
 // Any other level hides the listing until OK builds it again.
 void LevelListingWindow::ChooseLevel(int level) {
     detailLevel_ = level;
@@ -128,6 +157,7 @@ void LevelListingWindow::ChooseLevel(int level) {
     UpdateOk();
 }
 
+// The month is kept with the bookkeeping for the other month lists.
 void LevelListingWindow::ChooseMonth(int index) {
     books_.Views.SelectedMonth = index + 1;
     PrintButton()->setEnabled(false);
