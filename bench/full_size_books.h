@@ -57,13 +57,18 @@ inline FullSizeBooks& Books() {
     return *books;
 }
 
-// Every cell of the listing as the grid and velmora-cli show it: what a
-// listing costs until the user sees it. The characters made.
+// Every line of the listing as the grid and velmora-cli show it: what a
+// listing costs until the user sees all of it. The characters made.
 inline std::size_t Present(const Listing& listing, const Session& session) {
     const ScreenFormat format{session.Dates, session.Numbers};
     const GridRows rows(listing);
     std::size_t characters = 0;
-    for (int g = 0; g < rows.Count(); ++g) characters += ScreenLine(listing, rows.At(listing, g), format).size();
+    std::string line;
+    for (int g = 0; g < rows.Count(); ++g) {
+        line.clear();
+        AppendScreenLine(line, listing, rows.At(listing, g), format);
+        characters += line.size();
+    }
     return characters;
 }
 

@@ -151,15 +151,16 @@ private:
         row.CounterPosition = CounterAccountOf(entry);
         row.Position = sel_.SheetAccount;
         const Currency amount = current_.CurrentAmount;
-        row.Values = {PeriodDay{date_.DayCode},
-                      ListingText{current_.PostingText},
-                      MemoMark{current_.CurrentFlagA.empty() ? '\0' : current_.CurrentFlagA[0]},
-                      AccountNo{bk_.Accounts[static_cast<std::size_t>(row.CounterPosition)].AccountNumber},
-                      amount > Currency() ? ListingValue(amount) : ListingValue(),
-                      amount < Currency() ? ListingValue(-amount) : ListingValue(),
-                      acc_.RunningBalance,
-                      RecordNo{row.Record}};
-        Push(std::move(row), true);
+        ListingValue values[kSheetColumns] = {
+            PeriodDay{date_.DayCode},
+            sheet_.AddText(current_.PostingText),
+            MemoMark{current_.CurrentFlagA.empty() ? '\0' : current_.CurrentFlagA[0]},
+            AccountNo{bk_.Accounts[static_cast<std::size_t>(row.CounterPosition)].AccountNumber},
+            amount > Currency() ? ListingValue(amount) : ListingValue(),
+            amount < Currency() ? ListingValue(-amount) : ListingValue(),
+            acc_.RunningBalance,
+            RecordNo{row.Record}};
+        Push(row, values, true);
     }
 
     std::string TotalLabel(int kind) const {
@@ -186,16 +187,16 @@ private:
         ListingRow row;
         row.Kind = kind == kBalanceForward ? ListingRowKind::BalanceForward : ListingRowKind::Total;
         row.Detail = static_cast<std::uint8_t>(kind);
-        row.Values = {TotalDate(kind), ListingText{TotalLabel(kind)}, {}, {}, acc_.DebitTotal, acc_.CreditTotal,
-                      acc_.RunningBalance};
+        ListingValue values[] = {TotalDate(kind),  sheet_.AddText(TotalLabel(kind)), {}, {}, acc_.DebitTotal,
+                                 acc_.CreditTotal, acc_.RunningBalance};
         spacer_.TotalListed();
-        Push(std::move(row), false);
+        Push(row, values, false);
     }
 
-    void Push(ListingRow row, bool line) {
+    void Push(ListingRow row, std::span<ListingValue> values, bool line) {
         if (line) row.EndsBlockOfFive = spacer_.LineListed();
         screenRows_ += row.EndsBlockOfFive ? 2 : 1;
-        sheet_.Rows.push_back(std::move(row));
+        sheet_.Add(row, values);
     }
 
     Session& session_;

@@ -194,31 +194,31 @@ void AppendBalanceLine(Listing& listing, FifthLineSpacer& spacer, ListingRowKind
     ListingRow row;
     row.Kind = kind;
     row.Position = position;
-    row.Values.resize(kBalanceColumns);
-    row.Values[kBalanceNumber] = number;
-    row.Values[kBalanceName] = ListingText{std::move(name)};
-    row.Values[sided > Currency() ? kBalanceDebit : kBalanceCredit] = Abs(amount);
-    AppendLine(listing, std::move(row), spacer);
+    ListingValue values[kBalanceColumns];
+    values[kBalanceNumber] = number;
+    values[kBalanceName] = listing.AddText(name);
+    values[sided > Currency() ? kBalanceDebit : kBalanceCredit] = Abs(amount);
+    AppendLine(listing, row, values, spacer);
 }
 
 void AppendBalanceTotal(Listing& listing, Currency debit, Currency credit) {
     ListingRow row;
     row.Kind = ListingRowKind::Total;
-    row.Values.resize(kBalanceColumns);
-    row.Values[kBalanceName] = ListingText{"Total", 35};
-    if (!debit.IsZero()) row.Values[kBalanceDebit] = Abs(debit);
-    if (!credit.IsZero()) row.Values[kBalanceCredit] = Abs(credit);
-    listing.Rows.push_back(std::move(row));
+    ListingValue values[kBalanceColumns];
+    values[kBalanceName] = listing.AddText("Total", 35);
+    if (!debit.IsZero()) values[kBalanceDebit] = Abs(debit);
+    if (!credit.IsZero()) values[kBalanceCredit] = Abs(credit);
+    listing.Add(row, values);
 }
 
 void AppendClassHeading(Listing& listing, const ClassHeading& heading) {
     ListingRow row;
     row.Kind = ListingRowKind::Heading;
     row.Detail = static_cast<std::uint8_t>(heading.Class);
-    row.Values.resize(kBalanceColumns);
-    row.Values[kBalanceName] =
-        ListingText{Pick(listing.Language, heading.Text), heading.Blanks[static_cast<int>(listing.Language)]};
-    listing.Rows.push_back(std::move(row));
+    ListingValue values[kBalanceColumns];
+    values[kBalanceName] =
+        listing.AddText(Pick(listing.Language, heading.Text), heading.Blanks[static_cast<int>(listing.Language)]);
+    listing.Add(row, values);
     AppendEmpty(listing);
 }
 

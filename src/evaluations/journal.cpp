@@ -121,7 +121,8 @@ AccountNo NumberAt(const Bookkeeping& bk, int position) {
 // The side of a line: the entry's own account is the debit account when
 // its signed amount is positive. A posting of 0 has no sign, so there the
 // entry itself tells its side, and both lines of the transaction agree.
-ListingRow LineOf(const Bookkeeping& bk, const ReadPosting& read, const IndexEntry& entry) {
+void AddLine(Listing& journal, FifthLineSpacer& spacer, const Bookkeeping& bk, const ReadPosting& read,
+             const IndexEntry& entry) {
     const TransactionRecord& t = read.CurrentTransaction;
     const Currency signedAmount = read.CurrentAmount;
     const bool ownIsDebit = signedAmount.IsZero() ? entry.IndexRecord > 0 : signedAmount > Currency();
@@ -131,14 +132,14 @@ ListingRow LineOf(const Bookkeeping& bk, const ReadPosting& read, const IndexEnt
     row.Record = std::abs(entry.IndexRecord);
     row.Position = own;
     row.CounterPosition = other;
-    row.Values = {PeriodDay{t.DayCode},
-                  ListingText{read.PostingText},
-                  MemoMark{read.CurrentFlagA.empty() ? '\0' : read.CurrentFlagA[0]},
-                  NumberAt(bk, ownIsDebit ? own : other),
-                  NumberAt(bk, ownIsDebit ? other : own),
-                  signedAmount < Currency() ? -signedAmount : signedAmount,
-                  RecordNo{row.Record}};
-    return row;
+    ListingValue values[kJournalColumns] = {PeriodDay{t.DayCode},
+                                            journal.AddText(read.PostingText),
+                                            MemoMark{read.CurrentFlagA.empty() ? '\0' : read.CurrentFlagA[0]},
+                                            NumberAt(bk, ownIsDebit ? own : other),
+                                            NumberAt(bk, ownIsDebit ? other : own),
+                                            Abs(signedAmount),
+                                            RecordNo{row.Record}};
+    AppendLine(journal, row, values, spacer);
 }
 
 } // namespace
@@ -214,7 +215,7 @@ Listing BuildJournal(Session& session, const Bookkeeping& bk, const JournalSelec
     session.status.ShowMessage(session.Text(kPreparing));
     // Room for a line per posting, so that 40,000 rows are not moved again
     // and again while the list grows.
-    journal.Rows.reserve(static_cast<std::size_t>(bk.IndexCount()) / 2 + 1);
+    journal.Reserve(static_cast<std::size_t>(bk.IndexCount()) / 2 + 1);
     FifthLineSpacer spacer;
     for (std::int32_t i = 1; i <= bk.IndexCount(); ++i) {
         const IndexEntry& e = bk.PostingIndex[static_cast<std::size_t>(i)];
@@ -235,22 +236,30 @@ Listing BuildJournal(Session& session, const Bookkeeping& bk, const JournalSelec
             break;
         }
         read.CurrentAmount = e.IndexRecord < 0 ? -read.CurrentTransaction.Amount : read.CurrentTransaction.Amount;
-        AppendLine(journal, LineOf(bk, read, e), spacer);
+        AddLine(journal, spacer, bk, read, e);
     }
     session.status.HideMessage();
     return journal;
 }
 
-ListingRow JournalLineOf(Session& session, const Bookkeeping& bk, std::int32_t record) {
+Listing JournalLineOf(Session& session, const Bookkeeping& bk, std::int32_t record) {
+    Listing line;
+    line.Language = session.Language;
+    line.Columns = JournalColumns(session.Language);
     ReadPosting read = ReadTransaction(session, bk, record);
-    if (!read.ok || read.CurrentTransaction.DayCode == 0) return ListingRow{};
+    if (!read.ok || read.CurrentTransaction.DayCode == 0) {
+        AppendEmpty(line);
+        return line;
+    }
     const TransactionRecord& t = read.CurrentTransaction;
     read.CurrentAmount = t.Amount;
     IndexEntry entry;
     entry.IndexAccount = static_cast<std::int16_t>(std::abs(t.Account));
     entry.IndexCounterAccount = static_cast<std::int16_t>(std::abs(t.CounterAccount));
     entry.IndexRecord = record;
-    return LineOf(bk, read, entry);
+    FifthLineSpacer spacer;
+    AddLine(line, spacer, bk, read, entry);
+    return line;
 }
 
 } // namespace velmora

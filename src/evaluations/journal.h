@@ -70,8 +70,8 @@ JournalSelection PrepareJournal(Session& session, Bookkeeping& bk, JournalMarks&
 // transaction number (ListingRow::Record).
 Listing BuildJournal(Session& session, const Bookkeeping& bk, const JournalSelection& selection);
 
-// A posting's line read again after it was changed (JournalRowChanged);
-// an empty row for a posting deleted meanwhile.
-ListingRow JournalLineOf(Session& session, const Bookkeeping& bk, std::int32_t record);
+// A posting's line read again after it was changed (JournalRowChanged):
+// a listing of that one row, an empty row for a posting deleted meanwhile.
+Listing JournalLineOf(Session& session, const Bookkeeping& bk, std::int32_t record);
 
 } // namespace velmora

@@ -1,10 +1,49 @@
 #include "evaluations/listing.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace velmora {
 
-const ListingValue& Listing::ValueAt(const ListingRow& row, std::size_t column) const {
-    static const ListingValue kNone;
-    return column < row.Values.size() ? row.Values[column] : kNone;
+const ListingValue Listing::kNoValue{};
+
+void Listing::Reserve(std::size_t rows) {
+    Rows.reserve(rows);
+    Values.reserve(rows * Columns.size());
+}
+
+ListingText Listing::AddText(std::string_view text, int indent) {
+    // No text of a listing comes near this: names, labels and posting
+    // texts are a few dozen characters.
+    const std::size_t length = std::min<std::size_t>(text.size(), UINT16_MAX);
+    const ListingText added{static_cast<std::uint32_t>(Texts.size()), static_cast<std::uint16_t>(length),
+                            static_cast<std::uint16_t>(indent > 0 ? indent : 0)};
+    Texts.append(text.substr(0, length));
+    return added;
+}
+
+void Listing::Add(ListingRow row, std::span<ListingValue> values) {
+    row.FirstValue = static_cast<std::uint32_t>(Values.size());
+    row.ValueCount = static_cast<std::uint16_t>(values.size());
+    Values.insert(Values.end(), values.begin(), values.end());
+    Rows.push_back(row);
+}
+
+void Listing::Replace(std::size_t index, const Listing& from, const ListingRow& row) {
+    ListingRow& target = Rows[index];
+    const bool endsBlock = target.EndsBlockOfFive;
+    // The old run is reused when the new values fit, else they go to the end.
+    const std::uint32_t first = row.ValueCount <= target.ValueCount ? target.FirstValue
+                                                                    : static_cast<std::uint32_t>(Values.size());
+    if (first == Values.size()) Values.resize(Values.size() + row.ValueCount);
+    for (std::size_t c = 0; c < row.ValueCount; ++c) {
+        const ListingValue& value = from.ValueAt(row, c);
+        const auto* text = std::get_if<ListingText>(&value);
+        Values[first + c] = text != nullptr ? ListingValue(AddText(from.TextOf(*text), text->Indent)) : value;
+    }
+    target = row;
+    target.FirstValue = first;
+    target.EndsBlockOfFive = endsBlock;
 }
 
 std::vector<ListingColumn> ColumnsOf(std::span<const ColumnSpec> specs, UiLanguage lang) {
@@ -42,17 +81,17 @@ int GridRows::GridRowOf(int listingRow) const {
     return -1;
 }
 
-void AppendLine(Listing& listing, ListingRow row, FifthLineSpacer& spacer) {
+void AppendLine(Listing& listing, ListingRow row, std::span<ListingValue> values, FifthLineSpacer& spacer) {
     row.EndsBlockOfFive = spacer.LineListed();
-    listing.Rows.push_back(std::move(row));
+    listing.Add(row, values);
 }
 
-void AppendEmpty(Listing& listing) { listing.Rows.push_back(ListingRow{}); }
+void AppendEmpty(Listing& listing) { listing.Add(ListingRow{}); }
 
 void AppendRule(Listing& listing, ListingRowKind kind) {
     ListingRow row;
     row.Kind = kind;
-    listing.Rows.push_back(std::move(row));
+    listing.Add(row);
 }
 
 } // namespace velmora

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -73,11 +74,13 @@ struct ColumnSpec {
 // The columns of a listing in the language given.
 std::vector<ListingColumn> ColumnsOf(std::span<const ColumnSpec> specs, UiLanguage lang);
 
-// A text field; Indent blanks stand before it where the screen centres a
-// heading or sets a total's label apart.
+// A text field (a posting text, a name, a label), kept in the listing's
+// Texts; Indent blanks stand before it where the screen centres a heading
+// or sets a total's label apart.
 struct ListingText {
-    std::string Text;
-    int Indent = 0;
+    std::uint32_t Offset = 0;
+    std::uint16_t Length = 0;
+    std::uint16_t Indent = 0;
 };
 
 // An account number; 0 names no account (a computed line), Summary marks
@@ -132,7 +135,10 @@ struct ListingRow {
     int Position = 0;        // the account's table position; 0 for computed and summed lines
     int CounterPosition = 0; // posting lines: the counter-account's table position
     std::int32_t Record = 0; // posting lines: the transaction number
-    std::vector<ListingValue> Values; // by column; a row may hold fewer values than columns
+    // The row's values by column stand in the listing's Values from
+    // FirstValue on; columns beyond ValueCount are empty.
+    std::uint32_t FirstValue = 0;
+    std::uint16_t ValueCount = 0;
 };
 
 // What a builder reports besides its rows: whether there is anything to
@@ -153,10 +159,28 @@ struct Listing {
     int HeaderRows = 1;
     bool TotalsInBold = false;
     std::vector<ListingRow> Rows;
+    // The values of all rows in one run each, and the characters of their
+    // texts in one string: tens of thousands of rows cost no allocation of
+    // their own.
+    std::vector<ListingValue> Values;
+    std::string Texts;
     ListingStatus Status = ListingStatus::Ready;
 
     // The value of a row in a column, empty where the row has none.
-    const ListingValue& ValueAt(const ListingRow& row, std::size_t column) const;
+    const ListingValue& ValueAt(const ListingRow& row, std::size_t column) const {
+        return column < row.ValueCount ? Values[row.FirstValue + column] : kNoValue;
+    }
+    static const ListingValue kNoValue;
+    // Room for this many rows of as many values as there are columns.
+    void Reserve(std::size_t rows);
+    // A text for a value of this listing, and the text of such a value.
+    ListingText AddText(std::string_view text, int indent = 0);
+    std::string_view TextOf(const ListingText& text) const { return {Texts.data() + text.Offset, text.Length}; }
+    // Appends a row with its values by column, moved in.
+    void Add(ListingRow row, std::span<ListingValue> values = {});
+    // Gives row `index` another row's kind and values (a posting read
+    // again, a posting deleted); it keeps its place in the blocks of five.
+    void Replace(std::size_t index, const Listing& from, const ListingRow& row);
 };
 
 // The rows of a listing as a grid shows them: each row, and an empty row
@@ -191,7 +215,7 @@ private:
 };
 
 // A line of the listing: appends it and marks it when it ends a block of five.
-void AppendLine(Listing& listing, ListingRow row, FifthLineSpacer& spacer);
+void AppendLine(Listing& listing, ListingRow row, std::span<ListingValue> values, FifthLineSpacer& spacer);
 void AppendEmpty(Listing& listing);
 // A rule row: each column with a rule width draws it.
 void AppendRule(Listing& listing, ListingRowKind kind);

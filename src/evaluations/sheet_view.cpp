@@ -104,10 +104,7 @@ bool AccountSheetView::DeleteSelected() {
     const StoreOutcome deleted = DeletePosting(session_, bk_, views_, number, true);
     if (deleted.ErrorField != 0) return false;
     // The row stays, empty, until the sheet is built again.
-    ListingRow& deletedRow = sheet_.Rows[static_cast<std::size_t>(rows_.ListingRowAt(selectedRow_))];
-    const bool endsBlock = deletedRow.EndsBlockOfFive;
-    deletedRow = ListingRow{};
-    deletedRow.EndsBlockOfFive = endsBlock;
+    sheet_.Replace(static_cast<std::size_t>(rows_.ListingRowAt(selectedRow_)), Listing{}, ListingRow{});
     if (topRow_ > 0) --topRow_;
     bk_.PostingsDirty = 1;
     views_.Marks.SheetNeedsRecalc = 1;

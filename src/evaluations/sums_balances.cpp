@@ -48,6 +48,12 @@ struct Pair {
     Pair operator+(const Pair& o) const { return {Debit + o.Debit, Credit + o.Credit}; }
 };
 
+// A row while it is filled in, its values by column.
+struct SumsLine {
+    ListingRow Row;
+    std::array<ListingValue, kSumsColumns> Values{};
+};
+
 // The eight figures of a class total.
 struct ClassSums {
     Pair Opening, Month, Cumulative, Balance;
@@ -75,12 +81,12 @@ public:
         Empty();
         const auto [capitalOpening, capital] = CapitalFigures();
         if (!capitalOpening.IsZero() || !capital.IsZero()) {
-            ListingRow row =
-                FigureRow(ListingRowKind::Line, NumberAt(bk_.CapitalAccount), session_.Text(kNetAssetsOn) + bk_.PeriodStartText);
-            row.Position = bk_.CapitalAccount;
+            SumsLine row = FigureRow(ListingRowKind::Line, NumberAt(bk_.CapitalAccount),
+                                     session_.Text(kNetAssetsOn) + bk_.PeriodStartText);
+            row.Row.Position = bk_.CapitalAccount;
             Sided(row, kSumsOpeningDebit, capitalOpening, 1);
             Sided(row, kSumsBalanceDebit, capital, 1);
-            Push(std::move(row));
+            Push(row);
             lineCounts_.CountLineAt(bk_, bk_.CapitalAccount);
         }
         liabilities.Balance.Add(capital);
@@ -169,12 +175,11 @@ private:
     }
 
     ClassSums ListClass(const Text3& heading, int cls, bool keepsOpening) {
-        ListingRow row;
-        row.Kind = ListingRowKind::Heading;
-        row.Detail = static_cast<std::uint8_t>(cls);
-        row.Values.resize(kSumsColumns);
-        row.Values[kSumsName] = ListingText{Pick(lang_, heading)};
-        out_.Rows.push_back(std::move(row));
+        SumsLine title;
+        title.Row.Kind = ListingRowKind::Heading;
+        title.Row.Detail = static_cast<std::uint8_t>(cls);
+        title.Values[kSumsName] = out_.AddText(Pick(lang_, heading));
+        out_.Add(title.Row, title.Values);
         Empty();
         spacer_ = FifthLineSpacer{};
         ClassSums sums;
@@ -195,8 +200,8 @@ private:
             sums.Month.Credit += line.Amounts[kMonthCredit];
             sums.Cumulative.Debit += line.Amounts[kCumDebit];
             sums.Cumulative.Credit += line.Amounts[kCumCredit];
-            ListingRow r = FigureRow(ListingRowKind::Line, line.ListedNumber(), line.Name);
-            r.Position = line.Summary() ? 0 : line.Position;
+            SumsLine r = FigureRow(ListingRowKind::Line, line.ListedNumber(), line.Name);
+            r.Row.Position = line.Summary() ? 0 : line.Position;
             r.Values[kSumsLatestMonth] = MonthNo{line.LatestPostingMonth};
             Sided(r, kSumsOpeningDebit, opening, 1);
             Unsided(r, kSumsMonthDebit, line.Amounts[kMonthDebit]);
@@ -204,7 +209,7 @@ private:
             Unsided(r, kSumsCumulativeDebit, line.Amounts[kCumDebit]);
             Unsided(r, kSumsCumulativeCredit, line.Amounts[kCumCredit]);
             Sided(r, kSumsBalanceDebit, line.RunningBalance, 1);
-            Push(std::move(r));
+            Push(r);
         };
         const RollUpResult r = RollUpClass(bk_, first, last, setup, progress_);
         lineCounts_.Count[static_cast<std::size_t>(cls)] = r.LineCount;
@@ -232,24 +237,23 @@ private:
         return {bk_.Accounts[static_cast<std::size_t>(position)].AccountNumber};
     }
 
-    static ListingRow FigureRow(ListingRowKind kind, AccountNo number, std::string name) {
-        ListingRow row;
-        row.Kind = kind;
-        row.Values.resize(kSumsColumns);
-        row.Values[kSumsNumber] = number;
-        row.Values[kSumsName] = ListingText{std::move(name)};
-        return row;
+    SumsLine FigureRow(ListingRowKind kind, AccountNo number, std::string_view name) {
+        SumsLine line;
+        line.Row.Kind = kind;
+        line.Values[kSumsNumber] = number;
+        line.Values[kSumsName] = out_.AddText(name);
+        return line;
     }
 
     // A figure in the debit column when sign x amount is positive, in the
     // credit column next to it when negative, in neither when 0.
-    static void Sided(ListingRow& row, int debitColumn, Currency amount, int sign) {
+    static void Sided(SumsLine& row, int debitColumn, Currency amount, int sign) {
         const Currency sided = sign < 0 ? -amount : amount;
         if (sided > Currency()) row.Values[static_cast<std::size_t>(debitColumn)] = Abs(amount);
         if (sided < Currency()) row.Values[static_cast<std::size_t>(debitColumn + 1)] = Abs(amount);
     }
 
-    static void Unsided(ListingRow& row, int column, Currency amount) {
+    static void Unsided(SumsLine& row, int column, Currency amount) {
         if (!amount.IsZero()) row.Values[static_cast<std::size_t>(column)] = Abs(amount);
     }
 
@@ -257,25 +261,24 @@ private:
     // left out.
     void ResultLine(const std::string& label, Currency amount, int sign) {
         if (amount.IsZero()) return;
-        ListingRow row = FigureRow(ListingRowKind::Result, {}, label);
+        SumsLine row = FigureRow(ListingRowKind::Result, {}, label);
         Sided(row, kSumsBalanceDebit, amount, sign);
-        Push(std::move(row));
+        Push(row);
     }
 
-    void Push(ListingRow row) { AppendLine(out_, std::move(row), spacer_); }
+    void Push(SumsLine& line) { AppendLine(out_, line.Row, line.Values, spacer_); }
 
     void Underline(char c) { AppendRule(out_, c == '=' ? ListingRowKind::DoubleUnderline : ListingRowKind::Underline); }
 
     void Total(const ClassSums& sums) {
-        ListingRow row;
-        row.Kind = ListingRowKind::Total;
-        row.Values.resize(kSumsColumns);
-        row.Values[kSumsName] = ListingText{"Total", 35};
+        SumsLine row;
+        row.Row.Kind = ListingRowKind::Total;
+        row.Values[kSumsName] = out_.AddText("Total", 35);
         const Currency figures[8] = {sums.Opening.Debit,    sums.Opening.Credit,    sums.Month.Debit,
                                      sums.Month.Credit,     sums.Cumulative.Debit,  sums.Cumulative.Credit,
                                      sums.Balance.Debit,    sums.Balance.Credit};
         for (int i = 0; i < 8; ++i) Unsided(row, kSumsOpeningDebit + i, figures[i]);
-        out_.Rows.push_back(std::move(row));
+        out_.Add(row.Row, row.Values);
     }
 
     void Empty() { AppendEmpty(out_); }

@@ -7,34 +7,34 @@ namespace velmora {
 namespace {
 
 // How a rule row looks in a column that draws one.
-std::string RuleCell(const ListingRow& row, const ListingColumn& column) {
-    if (column.RuleWidth <= 0) return {};
-    const char c = row.Kind == ListingRowKind::DoubleUnderline ? '=' : '_';
-    return std::string(static_cast<std::size_t>(column.RuleWidth), c);
+void AppendRuleCell(std::string& out, const ListingRow& row, const ListingColumn& column) {
+    if (column.RuleWidth <= 0) return;
+    out.append(static_cast<std::size_t>(column.RuleWidth), row.Kind == ListingRowKind::DoubleUnderline ? '=' : '_');
 }
 
-std::string ValueText(const ListingValue& value, const ScreenFormat& format) {
-    return std::visit(
-        [&format](const auto& v) -> std::string {
+void AppendValue(std::string& out, const Listing& listing, const ListingValue& value, const ScreenFormat& format) {
+    std::visit(
+        [&out, &listing, &format](const auto& v) {
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, std::monostate>) {
-                return {};
-            } else if constexpr (std::is_same_v<T, ListingText>) {
-                return v.Indent > 0 ? std::string(static_cast<std::size_t>(v.Indent), ' ') + v.Text : v.Text;
+            if constexpr (std::is_same_v<T, ListingText>) {
+                out.append(v.Indent, ' ');
+                out += listing.TextOf(v);
             } else if constexpr (std::is_same_v<T, Currency>) {
-                return FormatAmount(v, format.Numbers);
+                out += FormatAmount(v, format.Numbers);
             } else if constexpr (std::is_same_v<T, AccountNo>) {
                 // The summed debtors or creditors have a blank for a number.
-                return v.Summary ? std::string(" ") : v.Number != 0 ? std::to_string(v.Number) : std::string();
+                if (v.Summary) out += ' ';
+                else if (v.Number != 0) out += std::to_string(v.Number);
             } else if constexpr (std::is_same_v<T, PeriodDay>) {
-                return FormatShortDate(v.Day(), v.Month(), format.Dates);
+                out += FormatShortDate(v.Day(), v.Month(), format.Dates);
             } else if constexpr (std::is_same_v<T, RecordNo>) {
-                return std::to_string(v.Number);
+                out += std::to_string(v.Number);
             } else if constexpr (std::is_same_v<T, MemoMark>) {
-                return v.Flag != 0 ? std::string(1, v.Flag) : std::string();
+                if (v.Flag != 0) out += v.Flag;
+            } else if constexpr (std::is_same_v<T, MonthNo>) {
+                if (v.Month != 0) out += std::to_string(v.Month);
             } else {
-                static_assert(std::is_same_v<T, MonthNo>);
-                return v.Month != 0 ? std::to_string(v.Month) : std::string();
+                static_assert(std::is_same_v<T, std::monostate>);
             }
         },
         value);
@@ -42,11 +42,18 @@ std::string ValueText(const ListingValue& value, const ScreenFormat& format) {
 
 } // namespace
 
-std::string ScreenCell(const Listing& listing, const ListingRow* row, std::size_t column, const ScreenFormat& format) {
-    if (row == nullptr || column >= listing.Columns.size()) return {};
+void AppendScreenCell(std::string& out, const Listing& listing, const ListingRow* row, std::size_t column,
+                      const ScreenFormat& format) {
+    if (row == nullptr || column >= listing.Columns.size()) return;
     if (row->Kind == ListingRowKind::Underline || row->Kind == ListingRowKind::DoubleUnderline)
-        return RuleCell(*row, listing.Columns[column]);
-    return ValueText(listing.ValueAt(*row, column), format);
+        return AppendRuleCell(out, *row, listing.Columns[column]);
+    AppendValue(out, listing, listing.ValueAt(*row, column), format);
+}
+
+std::string ScreenCell(const Listing& listing, const ListingRow* row, std::size_t column, const ScreenFormat& format) {
+    std::string cell;
+    AppendScreenCell(cell, listing, row, column, format);
+    return cell;
 }
 
 std::string ScreenTitle(const Listing& listing, int headerRow, std::size_t column) {
@@ -54,12 +61,16 @@ std::string ScreenTitle(const Listing& listing, int headerRow, std::size_t colum
     return headerRow == 0 ? listing.Columns[column].Title : listing.Columns[column].Title2;
 }
 
+void AppendScreenLine(std::string& out, const Listing& listing, const ListingRow* row, const ScreenFormat& format) {
+    for (std::size_t c = 0; c < listing.Columns.size(); ++c) {
+        if (c > 0) out.push_back('\t');
+        AppendScreenCell(out, listing, row, c, format);
+    }
+}
+
 std::string ScreenLine(const Listing& listing, const ListingRow* row, const ScreenFormat& format) {
     std::string line;
-    for (std::size_t c = 0; c < listing.Columns.size(); ++c) {
-        if (c > 0) line.push_back('\t');
-        line += ScreenCell(listing, row, c, format);
-    }
+    AppendScreenLine(line, listing, row, format);
     return line;
 }
 

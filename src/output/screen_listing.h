@@ -22,8 +22,13 @@ struct ScreenFormat {
 std::string ScreenCell(const Listing& listing, const ListingRow* row, std::size_t column, const ScreenFormat& format);
 // The text of a heading cell in header row 0 or 1.
 std::string ScreenTitle(const Listing& listing, int headerRow, std::size_t column);
+// The same, added to `out`: a listing of tens of thousands of rows is made
+// line by line into one buffer.
+void AppendScreenCell(std::string& out, const Listing& listing, const ListingRow* row, std::size_t column,
+                      const ScreenFormat& format);
 // Every cell of a row (or of a header row) joined by tabs, as the grid takes a row.
 std::string ScreenLine(const Listing& listing, const ListingRow* row, const ScreenFormat& format);
+void AppendScreenLine(std::string& out, const Listing& listing, const ListingRow* row, const ScreenFormat& format);
 std::string ScreenHeaderLine(const Listing& listing, int headerRow);
 
 } // namespace velmora

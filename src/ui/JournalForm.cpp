@@ -353,11 +353,8 @@ void JournalForm::OnReturn() {
     const QModelIndex current = Grid()->selectionModel()->currentIndex();
     const std::int32_t number = SelectedNumber();
     if (number == 0) return;
-    const int listingRow = Model().Rows().ListingRowAt(current.row());
-    ListingRow& shown = MutableShown().Rows[static_cast<std::size_t>(listingRow)];
-    const bool endsBlock = shown.EndsBlockOfFive;
-    shown = JournalLineOf(session_, books_, number);
-    shown.EndsBlockOfFive = endsBlock;
+    const Listing line = JournalLineOf(session_, books_, number);
+    MutableShown().Replace(static_cast<std::size_t>(Model().Rows().ListingRowAt(current.row())), line, line.Rows[0]);
     Model().RowChanged(current.row());
     RowSelected();
 }

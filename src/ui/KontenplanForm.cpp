@@ -493,9 +493,7 @@ void KontenplanForm::closeEvent(QCloseEvent* event) {
 
 KontenplanForm* ShowChartEditor(Session& session, Bookkeeping& books, QWidget* parent, std::function<void()> onClosed,
                                 ChartCaller chartCaller) {
-    int flag = books.PostingsDirty;
-    EnsureAccountOrder(session, books, flag);
-    books.PostingsDirty = flag;
+    EnsureAccountOrder(session, books);
     auto* form = new KontenplanForm(session, books, chartCaller, parent);
     form->setWindowModality(Qt::WindowModal);
     QObject::connect(form, &KontenplanForm::chartClosed, form, [onClosed = std::move(onClosed)](bool) {

@@ -125,10 +125,9 @@ TEST(JournalRows, ARowReadAgainShowsTheChangedPosting) {
     test::SheetDesk d;
     ASSERT_EQ(ChangePosting(d.s.session, d.bk, d.views, 5, {"7.8", "-40", "1000", "3000", "Storno", "", ""}).ErrorField,
               0);
-    const ListingRow row = JournalLineOf(d.s.session, d.bk, 5);
-    Listing journal;
-    journal.Columns = JournalColumns(UiLanguage::German);
-    EXPECT_EQ(ScreenLine(journal, &row, test::FormatOf(d.s.session)), "7.8\tStorno\t\t3000\t1000\t40.00\t5");
+    const Listing line = JournalLineOf(d.s.session, d.bk, 5);
+    ASSERT_EQ(line.Rows.size(), 1u);
+    EXPECT_EQ(ScreenLine(line, &line.Rows[0], test::FormatOf(d.s.session)), "7.8\tStorno\t\t3000\t1000\t40.00\t5");
 }
 
 class JournalCli : public ::testing::Test {

@@ -32,7 +32,7 @@ std::string SumsText(test::SheetDesk& d, const SumsRequest& request, SumsBalance
 const ListingRow* RowNamed(const SumsBalances& sums, const std::string& name) {
     for (const ListingRow& row : sums.Rows) {
         const auto* text = std::get_if<ListingText>(&sums.ValueAt(row, kSumsName));
-        if (text != nullptr && text->Text == name) return &row;
+        if (text != nullptr && sums.TextOf(*text) == name) return &row;
     }
     return nullptr;
 }
