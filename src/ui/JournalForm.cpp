@@ -124,7 +124,6 @@ void JournalForm::BuildChoices() {
     fields->addWidget(vonKonto_, 0, 1);
     fields->addWidget(bisKontoLabel_, 1, 0);
     fields->addWidget(bisKonto_, 1, 1);
-    fields->setRowStretch(2, 1);
     for (QLineEdit* f : {vonNummer_, bisNummer_, vonDatum_, bisDatum_, vonKonto_, bisKonto_}) {
         f->setFixedWidth(f->fontMetrics().horizontalAdvance("0000000") + 16);
         f->installEventFilter(this);
@@ -138,9 +137,8 @@ void JournalForm::BuildChoices() {
     top->addLayout(buttons);
     // While no journal is shown the choices stay at the top, not spread
     // over the whole window.
-    top->setAlignment(Qt::AlignTop);
-    buttons->setAlignment(Qt::AlignTop);
-    fields->setAlignment(Qt::AlignTop);
+    top->setAlignment(fields, Qt::AlignTop);
+    top->setAlignment(buttons, Qt::AlignTop);
     SetChoices(top);
     // Long posting texts end in dots rather than in the middle of a word.
     Grid()->setTextElideMode(Qt::ElideRight);

@@ -114,14 +114,11 @@ void Kontoblatt::RestorePosition() {
     if (selected >= 0 && selected < rows)
         grid.selectionModel()->setCurrentIndex(Model().index(selected, 0),
                                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    if (top < 0) {
-        // The last rows fill the view from a whole row at its top.
-        const int perView = grid.viewport()->height() / std::max(1, grid.verticalHeader()->defaultSectionSize());
-        if (perView > 0 && rows > perView)
-            grid.scrollTo(Model().index(rows - perView, 0), QAbstractItemView::PositionAtTop);
-        else
-            grid.scrollToBottom();
-    } else
+    // Scrolled a row at a time, the view has a whole row at its top and,
+    // at its end, the totals in full.
+    if (top < 0)
+        grid.scrollToBottom();
+    else
         grid.scrollTo(Model().index(top, 0), QAbstractItemView::PositionAtTop);
 }
 
@@ -166,6 +163,13 @@ void Kontoblatt::Recalculate() {
 void Kontoblatt::DeleteSelected() {
     RowSelected();
     if (view_->DeleteSelected()) Refill();
+}
+
+// Until the user scrolls, the end of the sheet stays in view while the
+// window finds its size.
+void Kontoblatt::resizeEvent(QResizeEvent* e) {
+    ListingWindow::resizeEvent(e);
+    if (view_->TopRow() < 0) Grid()->scrollToBottom();
 }
 
 void Kontoblatt::showEvent(QShowEvent* e) {

@@ -98,10 +98,10 @@ void LevelListingWindow::LayOutChoices(QLayout* choice) {
     auto* right = new QVBoxLayout;
     right->addLayout(choice);
     right->addLayout(StandardButtons({}));
-    right->addStretch();
     auto* top = new QHBoxLayout;
     top->addWidget(frame1_);
     top->addLayout(right);
+    top->setAlignment(right, Qt::AlignTop);
     top->addStretch();
     SetChoices(top);
     SetLevelCaptions();
