@@ -5,6 +5,7 @@
 // check was quiet. An amount must read back exactly from its plain and its
 // displayed form, and agree with the numeric value of the same digits.
 #include "fuzz/support/fuzz_support.h"
+#include "model/amount_entry.h"
 #include "model/currency.h"
 #include "model/dates.h"
 #include "model/number_format.h"
@@ -98,6 +99,11 @@ void Amounts(std::string_view text, const Settings& s) {
     const Currency amount = AmountFromText(text);
     VELMORA_REQUIRE(AmountFromText(PlainDecimal(amount)) == amount);
     if (s.numbers.Decimal != s.numbers.Thousands) ShownAmount(amount, s.numbers);
+    // What the user types is read whole or refused; what the entry field
+    // shows for an amount reads back as that amount.
+    const std::optional<Currency> typed = ReadAmount(text, s.numbers);
+    if (typed && s.numbers.Decimal != s.numbers.Thousands)
+        VELMORA_REQUIRE(ReadAmount(AmountEntryText(*typed, s.numbers), s.numbers) == *typed);
 
     // The date fields read numbers through the same scanner: where the value
     // is well inside the Currency range, both readings agree to the tick.

@@ -1,4 +1,5 @@
 #include "generator/book_writer.h"
+#include "model/amount_entry.h"
 #include "chart/chart_classes.h"
 #include "posting/posting_rules.h"
 #include "posting/posting_store.h"
@@ -55,7 +56,7 @@ int BookWriter::Post(int day, int month, Currency amount, std::int32_t account, 
                      const std::string& text) {
     PostingEntry entry;
     entry.PostingDateText = FormatShortDate(day, month, session_.Dates);
-    entry.PostingAmountText = PlainAmountText(amount);
+    entry.PostingAmountText = AmountEntryText(amount, session_.Numbers);
     entry.PostingAccountText = std::to_string(account);
     entry.PostingCounterText = std::to_string(counter);
     entry.PostingText = text;

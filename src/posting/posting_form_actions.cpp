@@ -1,5 +1,6 @@
 // The posting form's buttons and hot keys: storing, the list, split
 // postings and sub-postings.
+#include "model/amount_entry.h"
 #include "model/number_format.h"
 #include "model/posting_index.h"
 #include "model/transaction_file.h"
@@ -243,7 +244,7 @@ PostingFormStep PostingFormController::EndSplit() {
     ShowAccount(PostingField::Account);
     fields_.CounterAccount = AccountNumberAt(bk_, bk_.InterimAccount);
     ShowAccount(PostingField::CounterAccount);
-    fields_.Amount = EditableAmount(SplitTotal());
+    fields_.Amount = AmountEntryText(SplitTotal(), session_.Numbers);
     splitMode_ = false;
     buttons_.EndSplit = false;
     buttons_.StartSplit = true;

@@ -1,4 +1,6 @@
 #include "posting/posting_form_controller.h"
+#include "model/amount_entry.h"
+#include "model/text_helpers.h"
 #include "model/number_format.h"
 #include "model/posting_index.h"
 #include "model/transaction_file.h"
@@ -23,14 +25,6 @@ constexpr Text3 kAlreadyDeleted{"Buchung schon gel\xF6scht!", "Transaction alrea
 constexpr Text3 kDayLetters{"TT", "DD", "JJ"};
 
 } // namespace
-
-std::string EditableAmount(Currency amount) {
-    std::string text = PlainAmountText(amount);
-    const std::size_t point = text.find('.');
-    if (point == std::string::npos) return text + ".00";
-    if (text.size() - point == 2) text += '0';
-    return text;
-}
 
 namespace {
 
@@ -167,7 +161,7 @@ bool PostingFormController::LoadPosting(std::int32_t number) {
     }
     const MonthDay date = DecodeDayCode(stored.CurrentTransaction.DayCode);
     fields_.Date = FormatShortDate(date.Day, date.Month, session_.Dates);
-    fields_.Amount = EditableAmount(stored.CurrentTransaction.Amount);
+    fields_.Amount = AmountEntryText(stored.CurrentTransaction.Amount, session_.Numbers);
     fields_.Account = AccountNumberAt(bk_, stored.CurrentTransaction.Account);
     fields_.CounterAccount = AccountNumberAt(bk_, stored.CurrentTransaction.CounterAccount);
     fields_.Text = stored.PostingText;
@@ -224,6 +218,13 @@ void PostingFormController::ShowAccount(PostingField field) {
     const AccountRow& row = bk_.Accounts[static_cast<std::size_t>(position)];
     name = row.AccountName;
     balance = FormatAmount(row.AccountBalance, session_.Numbers);
+}
+
+void PostingFormController::FieldLeft(PostingField field) {
+    lastField_ = field;
+    if (field != PostingField::Amount || IsBlank(fields_.Amount)) return;
+    if (const std::optional<Currency> amount = ReadAmount(fields_.Amount, session_.Numbers))
+        fields_.Amount = AmountEntryText(*amount, session_.Numbers);
 }
 
 PostingFormStep PostingFormController::DateFocused() {

@@ -76,8 +76,6 @@ inline constexpr Text3 kCopyNotMainPosting{"Die letzte Buchung war keine Hauptbu
 
 // A text with a reference to a main posting is a sub-posting's.
 bool IsSubPostingText(const std::string& text);
-// An amount as the user edits it: a plain number with at least two decimals.
-std::string EditableAmount(Currency amount);
 // The number of the account at a table position (the sign ignored).
 std::string AccountNumberAt(const Bookkeeping& bk, int position);
 
@@ -119,7 +117,10 @@ public:
     void AccountFocused(PostingField field);
     void OtherFieldFocused();              // the amount or the text
     void AccountEntered(PostingField field); // an account field left, or Enter in it
-    void FieldLeft(PostingField field) { lastField_ = field; }
+    // A field is left. The amount field then shows the amount that will be
+    // stored, in the user's characters; a text it cannot read stays as
+    // typed, and Post refuses it.
+    void FieldLeft(PostingField field);
     void ToggleOvertype() { overtype_ = !overtype_; }
 
     // Buttons and keys. Post stores the posting in the fields (or the

@@ -1,4 +1,5 @@
 #include "posting/posting_rules.h"
+#include "model/amount_entry.h"
 #include "model/text_helpers.h"
 
 #include <algorithm>
@@ -58,14 +59,12 @@ bool LiabilityAgainstAsset(const Bookkeeping& bk, int account, int counter) {
     return cb[3] > 0 && cb[2] > 0 && cb[3] <= account && account <= cb[4] && counter <= cb[2];
 }
 
-void Exchange(std::string& amountText, std::string& accountText, std::string& counterText, int& account,
-              int& counter) {
+void Exchange(Currency& amount, std::string& accountText, std::string& counterText, int& account, int& counter) {
     std::swap(accountText, counterText);
     std::swap(account, counter);
     // An amount beyond the Currency range reads as its bound; the lower bound
     // has no negative, and the amount check refuses either.
-    const Currency amount = AmountFromText(amountText);
-    amountText = PlainAmountText(amount == Currency::Min() ? Currency::Max() : -amount);
+    amount = amount == Currency::Min() ? Currency::Max() : -amount;
 }
 
 // Steps 6 and 7 of the validation: range, then existence and level.
@@ -78,13 +77,6 @@ int CheckPostingAccount(Session& session, const Bookkeeping& bk, const std::stri
 }
 
 } // namespace
-
-std::string PlainAmountText(Currency amount) {
-    std::string text = PlainDecimal(amount); // "-12.5000"
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.') text.pop_back();
-    return text == "-0" ? "0" : text;
-}
 
 int AccountPositionOf(const Bookkeeping& bk, const std::string& numberText) {
     const double value = NumericValue(numberText);
@@ -113,17 +105,15 @@ DetailAccountCheck CheckDetailAccount(Session& session, const Bookkeeping& bk, i
     return check;
 }
 
-void NormalisePosting(const Bookkeeping& bk, std::string& amountText, std::string& accountText,
-                      std::string& counterText) {
+void NormalisePosting(const Bookkeeping& bk, Currency& amount, std::string& accountText, std::string& counterText) {
     int account = AccountPositionOf(bk, accountText);
     int counter = AccountPositionOf(bk, counterText);
     // An unknown number (position 0) would pass for a balance-sheet account
     // and have the posting exchanged, so that the error would name the
     // field the user did not get wrong.
     if (!IsDetailAccount(bk, account) || !IsDetailAccount(bk, counter)) return;
-    if (IncomeAgainstBalanceSheet(bk, account, counter))
-        Exchange(amountText, accountText, counterText, account, counter);
-    if (LiabilityAgainstAsset(bk, account, counter)) Exchange(amountText, accountText, counterText, account, counter);
+    if (IncomeAgainstBalanceSheet(bk, account, counter)) Exchange(amount, accountText, counterText, account, counter);
+    if (LiabilityAgainstAsset(bk, account, counter)) Exchange(amount, accountText, counterText, account, counter);
 }
 
 PostingCheck ValidatePosting(Session& session, const Bookkeeping& bk, PostingEntry& entry, int allowFirstDay,
@@ -137,9 +127,17 @@ PostingCheck ValidatePosting(Session& session, const Bookkeeping& bk, PostingEnt
     }
     r.DayCode = date.DayCode;
 
-    std::replace(entry.PostingAmountText.begin(), entry.PostingAmountText.end(), ',', '.');
-    NormalisePosting(bk, entry.PostingAmountText, entry.PostingAccountText, entry.PostingCounterText);
-    r.Amount = AmountFromText(entry.PostingAmountText);
+    // The amount as the user meant it, or refused: never a part of the text.
+    const std::optional<Currency> typed = ReadAmount(entry.PostingAmountText, session.Numbers);
+    if (!typed) {
+        Tell(session, quiet, kIllegalAmount, kPostingErrorTitle);
+        r.ErrorField = 2;
+        return r;
+    }
+    r.Amount = *typed;
+    NormalisePosting(bk, r.Amount, entry.PostingAccountText, entry.PostingCounterText);
+    // Exchanged accounts carry the negated amount; the text says so.
+    if (r.Amount != *typed) entry.PostingAmountText = AmountEntryText(r.Amount, session.Numbers);
     r.Account = AccountPositionOf(bk, entry.PostingAccountText);
     r.CounterAccount = AccountPositionOf(bk, entry.PostingCounterText);
 

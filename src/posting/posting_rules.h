@@ -25,7 +25,7 @@ inline constexpr Currency kMaxPostingAmount = Currency::FromUnits(100000000);
 // A posting while it is being entered.
 struct PostingEntry {
     std::string PostingDateText;    // day and month in the user's date order, no year
-    std::string PostingAmountText;  // signed; "," and "." both count as the decimal point
+    std::string PostingAmountText;  // signed, as typed in the user's number settings (ReadAmount)
     std::string PostingAccountText; // number of the account (debited by a positive amount)
     std::string PostingCounterText; // number of the counter-account
     std::string PostingText;        // at most 30 characters are stored
@@ -57,11 +57,10 @@ PostingCheck ValidatePosting(Session& session, const Bookkeeping& bk, PostingEnt
 // posting between the balance sheet and the income statement gets the
 // income-statement account as counter-account, one between an asset and a
 // liability the asset as account. Account and counter-account are
-// exchanged and the amount negated where needed; the amount text is then
-// the plain number. Nothing changes unless both numbers name detail
-// accounts: an account that is missing has no class to order by.
-void NormalisePosting(const Bookkeeping& bk, std::string& amountText, std::string& accountText,
-                      std::string& counterText);
+// exchanged and the amount negated where needed. Nothing changes unless
+// both numbers name detail accounts: an account that is missing has no
+// class to order by.
+void NormalisePosting(const Bookkeeping& bk, Currency& amount, std::string& accountText, std::string& counterText);
 
 // The account checks, with the error state 34 their callers test.
 inline constexpr int kAccountCheckFailed = 34;
@@ -81,9 +80,5 @@ int CheckAccountNumberRange(Session& session, double number, int quiet);
 // numeric value of the text must be a whole number of an account; 0 when
 // it is not.
 int AccountPositionOf(const Bookkeeping& bk, const std::string& numberText);
-
-// An amount as a plain number: sign, whole units, and the decimals that
-// are not zero, with "." as decimal point ("-12.5", "100", "0.004").
-std::string PlainAmountText(Currency amount);
 
 } // namespace velmora

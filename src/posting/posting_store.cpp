@@ -1,4 +1,5 @@
 #include "posting/posting_store.h"
+#include "model/amount_entry.h"
 #include "model/posting_index.h"
 #include "model/transaction_file.h"
 
@@ -44,7 +45,9 @@ Resolved Resolve(Session& session, const Bookkeeping& bk, const PostingEntry& en
     const ShortDate date = ParseShortDate(entry.PostingDateText, false, dateCheck);
     if (date.ErrorField != 0) return r;
     r.DayCode = date.DayCode;
-    r.Amount = AmountFromText(entry.PostingAmountText);
+    const std::optional<Currency> amount = ReadAmount(entry.PostingAmountText, session.Numbers);
+    if (!amount) return r;
+    r.Amount = *amount;
     r.Account = AccountPositionOf(bk, entry.PostingAccountText);
     r.CounterAccount = AccountPositionOf(bk, entry.PostingCounterText);
     r.ok = CheckDetailAccount(session, bk, r.Account, 0).ErrorField == 0 &&

@@ -1,4 +1,5 @@
 #include "posting/sub_posting.h"
+#include "model/amount_entry.h"
 #include "model/number_scan.h"
 #include "model/posting_index.h"
 #include "model/transaction_file.h"
@@ -151,7 +152,7 @@ SubPosting GenerateSubPosting(Session& session, const Bookkeeping& bk, int defin
 
     PostingEntry& e = r.Entry;
     e.PostingDateText = FormatShortDate(date.Day, date.Month, session.Dates);
-    e.PostingAmountText = PlainAmountText(*amount);
+    e.PostingAmountText = AmountEntryText(*amount, session.Numbers);
     e.PostingAccountText = IsDiscountType(def.StandardType) ? mainCounter : own;
     e.PostingCounterText = IsDiscountType(def.StandardType) ? own : mainCounter;
     // The template ends in the "#####" placeholder of the number.

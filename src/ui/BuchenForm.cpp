@@ -92,9 +92,13 @@ void BuchenForm::BuildWindow() {
     fields_[DateField] = EntryField(this, "Datum", 5);
     fields_[DateField]->setValidator(
         new QRegularExpressionValidator(QRegularExpression("[0-9" + sep + "]*"), fields_[DateField]));
-    fields_[AmountField] = EntryField(this, "Betrag", 16);
-    fields_[AmountField]->setValidator(
-        new QRegularExpressionValidator(QRegularExpression("[-+0-9,.]*"), fields_[AmountField]));
+    // Room for the largest amount with its grouping and four decimals; the
+    // field takes digits, a sign, decimal marks and the user's grouping.
+    fields_[AmountField] = EntryField(this, "Betrag", 20);
+    fields_[AmountField]->setValidator(new QRegularExpressionValidator(
+        QRegularExpression("[-+0-9,. " + QRegularExpression::escape(ToQt(std::string(1, session_.Numbers.Thousands))) +
+                           "]*"),
+        fields_[AmountField]));
     fields_[AccountField] = EntryField(this, "Kto", 6);
     fields_[CounterAccountField] = EntryField(this, "Gkto", 6);
     for (Field f : {AccountField, CounterAccountField})

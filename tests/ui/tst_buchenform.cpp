@@ -40,8 +40,9 @@ struct Desk {
     std::unique_ptr<MainMenu> menu;
     BuchenForm* form = nullptr;
 
-    explicit Desk(int overtype = 0, UiLanguage lang = UiLanguage::German) {
+    explicit Desk(int overtype = 0, UiLanguage lang = UiLanguage::German, NumberSettings numbers = {}) {
         s.session.Language = lang;
+        s.session.Numbers = numbers;
         Bookkeeping saved = test::SampleBooks();
         saved.StrictMode = 0;
         saved.OvertypeMode = static_cast<std::int16_t>(overtype);
@@ -125,6 +126,49 @@ private slots:
         QCOMPARE(desk.form->windowTitle(), caption);
         QCOMPARE(desk.form->findChild<QLabel*>("Label12")->text(), overtype);
         QCOMPARE(desk.form->findChild<QTableWidget*>("Grid1")->horizontalHeaderItem(3)->text(), header);
+    }
+
+    // The amount field shows what will be stored once it is left, in the
+    // user's characters; what cannot be read whole is refused at Verbuchen
+    // and the focus stays in the amount.
+    void amountsAreReadAsMeantOrRefused_data() {
+        QTest::addColumn<QString>("decimal");
+        QTest::addColumn<QString>("thousands");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<qlonglong>("ticks"); // -1: refused
+        QTest::newRow("English grouping") << "." << "," << "1,250.00" << "1,250.00" << 12500000LL;
+        QTest::newRow("English grouping alone") << "." << "," << "1,250" << "1,250.00" << 12500000LL;
+        QTest::newRow("English decimal comma") << "." << "," << "12,5" << "12.50" << 125000LL;
+        QTest::newRow("German grouping") << "," << "." << "1.250,00" << "1.250,00" << 12500000LL;
+        QTest::newRow("German decimal point") << "," << "." << "12.50" << "12,50" << 125000LL;
+        QTest::newRow("Swiss grouping") << "." << "'" << "1'250.00" << "1'250.00" << 12500000LL;
+        QTest::newRow("grouping out of place") << "." << "," << "1,25,000" << "1,25,000" << -1LL;
+        QTest::newRow("two decimal marks") << "," << "." << "1,250.00" << "1,250.00" << -1LL;
+    }
+    void amountsAreReadAsMeantOrRefused() {
+        QFETCH(QString, decimal);
+        QFETCH(QString, thousands);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(qlonglong, ticks);
+        Desk desk(0, UiLanguage::English, {decimal.toLatin1()[0], thousands.toLatin1()[0]});
+        QTRY_VERIFY(desk.Field("Datum")->hasFocus());
+        QVERIFY(TypeInto("Datum", "15.3"));
+        QVERIFY(TypeInto("Betrag", typed));
+        QCOMPARE(desk.Field("Betrag")->text(), shown);
+        QVERIFY(TypeInto("Kto", "1020"));
+        QVERIFY(TypeInto("Gkto", "1000"));
+        QVERIFY(TypeInto("Buchungstext", "Einzahlung"));
+        if (ticks < 0) {
+            QCOMPARE(desk.bk.TransactionCount, 0);
+            QCOMPARE(desk.s.prompter.Last().text, std::string("Illegal amount!"));
+            QVERIFY(desk.Field("Betrag")->hasFocus());
+            return;
+        }
+        QCOMPARE(desk.bk.TransactionCount, 1);
+        const auto bank = static_cast<std::size_t>(FindAccount(desk.bk, 1020));
+        QCOMPARE(static_cast<qlonglong>(desk.bk.Accounts[bank].AccountBalance.Ticks()), ticks);
     }
 
     void failedPostingPutsTheFocusOnTheFieldInError() {

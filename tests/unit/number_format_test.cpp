@@ -1,4 +1,5 @@
 #include "model/number_format.h"
+#include "support/regional_numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +9,9 @@
 namespace velmora {
 namespace {
 
-constexpr NumberSettings kEnglish{'.', ','};
-constexpr NumberSettings kGerman{',', '.'};
-constexpr NumberSettings kSwiss{'.', '\''};
+using test::kEnglish;
+using test::kGerman;
+using test::kSwiss;
 
 struct Shown {
     const char* english;

@@ -2,6 +2,7 @@
 // step each balance is what the postings add up to, the index holds two
 // entries per posting, and the transaction file reloads to the same index
 // and balances.
+#include "model/amount_entry.h"
 #include "model/posting_index.h"
 #include "shell/books_check.h"
 #include "posting/sub_posting.h"
@@ -57,7 +58,8 @@ protected:
     std::map<std::int32_t, Booked> booked;
 
     void Keep(std::int32_t number, const PostingEntry& e) {
-        booked[number] = {AmountFromText(e.PostingAmountText), AccountPositionOf(desk.bk, e.PostingAccountText),
+        booked[number] = {*ReadAmount(e.PostingAmountText, desk.s.session.Numbers),
+                          AccountPositionOf(desk.bk, e.PostingAccountText),
                           AccountPositionOf(desk.bk, e.PostingCounterText)};
     }
 

@@ -51,14 +51,18 @@ const std::vector<ValidationCase>& Cases() {
         {"zero in books without a capital account", Entry("1.7", "0", "1000", "2800"), 0, 0, false, 2, 0,
          kIllegalAmountText},
         {"zero with the capital on a later day", Entry("5.7", "0", "1000", "2800"), 0, 0, true, 1, 0, kCapitalDay},
-        {"decimal comma", Entry("5.7", "12,50", "1000", "3000"), 0, 0, true, 0, 0, "", "12.50"},
-        {"expense against cash", Entry("5.7", "50", "4000", "1000"), 0, 0, true, 0, 0, "", "-50", "1000", "4000"},
-        {"liability against asset", Entry("5.7", "30", "2000", "1000"), 0, 0, true, 0, 0, "", "-30", "1000", "2000"},
-        {"expense against liability", Entry("5.7", "12,5", "4000", "2000"), 0, 0, true, 0, 0, "", "-12.5", "2000",
+        {"decimal comma", Entry("5.7", "12,50", "1000", "3000")},
+        {"grouped thousands", Entry("5.7", "1,250.00", "1000", "3000")},
+        {"grouping out of place", Entry("5.7", "1,25,000", "1000", "3000"), 0, 0, true, 2, 0, kIllegalAmountText},
+        {"characters left over", Entry("5.7", "12.50 EUR", "1000", "3000"), 0, 0, true, 2, 0, kIllegalAmountText},
+        {"expense against cash", Entry("5.7", "50", "4000", "1000"), 0, 0, true, 0, 0, "", "-50.00", "1000", "4000"},
+        {"liability against asset", Entry("5.7", "30", "2000", "1000"), 0, 0, true, 0, 0, "", "-30.00", "1000",
+         "2000"},
+        {"expense against liability", Entry("5.7", "12,5", "4000", "2000"), 0, 0, true, 0, 0, "", "-12.50", "2000",
          "4000"},
         {"revenue against expense stays", Entry("5.7", "20", "3000", "4000")},
         {"amount beyond any currency", Entry("5.7", "-99999999999999999999", "4000", "1000"), 0, 0, true, 2, 0,
-         kIllegalAmountText, "922337203685477.5807", "1000", "4000"},
+         kIllegalAmountText, "922,337,203,685,477.5807", "1000", "4000"},
         {"group account as counter-account", Entry("5.7", "10", "1000", "3"), 0, 0, true, 4, 0, kNotDetail},
         {"group account as account is not exchanged", Entry("5.7", "10", "3", "1000"), 0, 0, true, 3, 0, kNotDetail},
         {"unknown account", Entry("5.7", "10", "9999", "1000"), 0, 0, true, 3, 1, kMissing},
@@ -109,12 +113,8 @@ TEST(PostingValidation, ChecksEachFieldInOrderAndNormalises) {
                 EXPECT_EQ(s.prompter.Last().text, c.message);
                 EXPECT_EQ(s.prompter.Last().icon, MessageIcon::Exclamation);
             }
-            const std::string typedAmount = [&] {
-                std::string a = c.typed.PostingAmountText;
-                std::replace(a.begin(), a.end(), ',', '.');
-                return a;
-            }();
-            EXPECT_EQ(entry.PostingAmountText, c.amountAfter ? c.amountAfter : typedAmount);
+            // The amount stays as typed unless the accounts were exchanged.
+            EXPECT_EQ(entry.PostingAmountText, c.amountAfter ? c.amountAfter : c.typed.PostingAmountText);
             EXPECT_EQ(entry.PostingAccountText, c.accountAfter ? c.accountAfter : c.typed.PostingAccountText);
             EXPECT_EQ(entry.PostingCounterText, c.counterAfter ? c.counterAfter : c.typed.PostingCounterText);
             EXPECT_EQ(entry.PostingText, c.typed.PostingText);
@@ -202,18 +202,13 @@ TEST(PostingNormalForm, ExchangesOnlyBetweenDetailAccounts) {
     };
     const Bookkeeping bk = test::PostingBooks();
     for (const Case& c : cases) {
-        std::string amount = c.amount, account = c.account, counter = c.counter;
+        Currency amount = AmountFromText(c.amount);
+        std::string account = c.account, counter = c.counter;
         NormalisePosting(bk, amount, account, counter);
-        EXPECT_EQ(amount, c.amountAfter) << c.account << " " << c.counter;
+        EXPECT_EQ(amount, AmountFromText(c.amountAfter)) << c.account << " " << c.counter;
         EXPECT_EQ(account, c.accountAfter);
         EXPECT_EQ(counter, c.counterAfter);
     }
-}
-
-TEST(PostingNormalForm, PlainAmountText) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"-50", "-50"}, {"12.50", "12.5"}, {"0.004", "0.004"}, {"-0", "0"}, {"100000000", "100000000"}, {".5", "0.5"}};
-    for (const auto& [typed, plain] : cases) EXPECT_EQ(PlainAmountText(AmountFromText(typed)), plain) << typed;
 }
 
 TEST(PostingAccountChecks, DetailAccountAndRange) {

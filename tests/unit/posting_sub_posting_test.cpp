@@ -27,7 +27,7 @@ TEST(SubPosting, WorkedExampleOfValueAddedTax) {
     const SubPosting sub = GenerateSubPosting(desk.s.session, desk.bk, definition, main.Main);
     ASSERT_EQ(sub.ErrorField, 0);
     EXPECT_EQ(sub.Entry.PostingDateText, "5.7");
-    EXPECT_EQ(sub.Entry.PostingAmountText, "-7.5");
+    EXPECT_EQ(sub.Entry.PostingAmountText, "-7.50"); // in the user's number format
     EXPECT_EQ(sub.Entry.PostingAccountText, "2200");
     EXPECT_EQ(sub.Entry.PostingCounterText, "3000");
     EXPECT_EQ(sub.Entry.PostingText, "7.5% MwSt.  zu Nr. 17   ");
@@ -63,7 +63,7 @@ TEST(SubPosting, AmountsRoundHalfUpToWholeCentsAgainstTheMainAmount) {
     for (const Case& c : cases) {
         const std::optional<Currency> amount = SubPostingAmount(Amount(c.main), c.factor);
         ASSERT_TRUE(amount.has_value()) << c.main << " " << c.factor;
-        EXPECT_EQ(PlainAmountText(*amount), c.amount) << c.main << " " << c.factor;
+        EXPECT_EQ(*amount, AmountFromText(c.amount)) << c.main << " " << c.factor;
     }
     EXPECT_FALSE(SubPostingAmount(Amount("100000000"), "1e30%").has_value());
 }
@@ -76,8 +76,8 @@ TEST(SubPosting, ThreeRatesThroughTheirDefinitions) {
         const char *amount, *account, *counterAfter, *text;
     };
     const Case cases[] = {
-        {"107.50", "3000", test::kVatDefinition, "-7.5", "2200", "3000", "7.5% MwSt.  zu Nr. 1    "},
-        {"-98.00", "1100", test::kDiscountDefinition, "2", "1100", "3800", "2%GewSkto  zu Nr. 1    "},
+        {"107.50", "3000", test::kVatDefinition, "-7.50", "2200", "3000", "7.5% MwSt.  zu Nr. 1    "},
+        {"-98.00", "1100", test::kDiscountDefinition, "2.00", "1100", "3800", "2%GewSkto  zu Nr. 1    "},
         {"10.00", "3200", test::kUserTaxDefinition, "-0.33", "2200", "3200", "3.33%  zu Nr. 1    "},
     };
     for (const Case& c : cases) {
@@ -160,7 +160,7 @@ TEST(SubPosting, MainPostingIsFoundByNumberAfterTheIndexWasSorted) {
     const SubPosting sub = GenerateSubPosting(desk.s.session, desk.bk, test::kVatDefinition, main.Main);
     ASSERT_EQ(sub.ErrorField, 0);
     EXPECT_EQ(sub.Entry.PostingCounterText, "3000");
-    EXPECT_EQ(sub.Entry.PostingAmountText, "-7.5");
+    EXPECT_EQ(sub.Entry.PostingAmountText, "-7.50"); // in the user's number format
 }
 
 TEST(SubPosting, LinkedDefinitionsInTableOrder) {
