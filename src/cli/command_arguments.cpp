@@ -15,7 +15,9 @@ const std::map<std::string, bool>& CommandOptions() {
         {"--by-number", false}, {"--by-date", false}, {"--by-account", false},
         {"--date", true}, {"--level", true}, {"--summarize", false},
         // generate
-        {"--size", true}, {"--seed", true}};
+        {"--size", true}, {"--seed", true},
+        // post, delete
+        {"--with-sub-posting", true}};
     return options;
 }
 

@@ -1,6 +1,7 @@
 // velmora-cli post: one posting entered as the posting form enters it,
 // followed by its tax sub-posting when the counter-account is linked to an
-// automatic definition. Prints the numbers of the postings stored.
+// automatic definition (unless --with-sub-posting no). Prints the numbers
+// of the postings stored.
 #include "cli/posting_command.h"
 #include "model/windows1252.h"
 #include "posting/posting_rules.h"
@@ -29,7 +30,7 @@ std::optional<PostingEntry> EntryOf(const std::vector<std::string>& args) {
     return entry;
 }
 
-int Post(Session& session, Bookkeeping& bk, PostingEntry entry, std::ostream& out) {
+int Post(Session& session, Bookkeeping& bk, PostingEntry entry, bool withSubPosting, std::ostream& out) {
     StaleViews views; // no view is open to be marked
     if (CheckPostingCapacity(session, bk, 0) != 0) return kRefused;
     if (ValidatePosting(session, bk, entry, 0, 0).ErrorField != 0) return kRefused;
@@ -37,7 +38,7 @@ int Post(Session& session, Bookkeeping& bk, PostingEntry entry, std::ostream& ou
     if (stored.ErrorField != 0) return ExitStatusOf(stored);
     out << stored.CurrentNumber << "\n";
 
-    const int definition = FindLinkedDefinition(bk, stored.Main);
+    const int definition = withSubPosting ? FindLinkedDefinition(bk, stored.Main) : 0;
     if (definition == 0) return kOk;
     const SubPosting sub = GenerateSubPosting(session, bk, definition, stored.Main);
     if (sub.ErrorField != 0) return kRefused;
@@ -50,18 +51,23 @@ int Post(Session& session, Bookkeeping& bk, PostingEntry entry, std::ostream& ou
 } // namespace
 
 int PostCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err) {
-    if (options.Arguments.size() != kPostArguments) {
-        err << "velmora-cli: post takes NAME DATE AMOUNT ACCOUNT COUNTER TEXT\n";
+    CommandArguments split;
+    bool withSubPosting = true;
+    if (!SplitPostingArguments(options, split, withSubPosting, err)) return kUsage;
+    if (split.Positional.size() != kPostArguments) {
+        err << "velmora-cli: post takes NAME DATE AMOUNT ACCOUNT COUNTER TEXT [--with-sub-posting yes|no]\n";
         return kUsage;
     }
-    const std::optional<PostingEntry> entry = EntryOf(options.Arguments);
+    const std::optional<PostingEntry> entry = EntryOf(split.Positional);
     if (!entry) {
         err << "velmora-cli: the posting holds a character the books cannot keep\n";
         return kRefused;
     }
+    Options named = options;
+    named.Arguments = {split.Positional[0]};
     Bookkeeping bk;
-    if (int status = OpenNamedBookkeeping(options, session, bk, OpenMode::ReadWrite); status != kOk) return status;
-    return EndPostingCommand(session, bk, Post(session, bk, *entry, out));
+    if (int status = OpenNamedBookkeeping(named, session, bk, OpenMode::ReadWrite); status != kOk) return status;
+    return EndPostingCommand(session, bk, Post(session, bk, *entry, withSubPosting, out));
 }
 
 } // namespace velmora::cli

@@ -6,6 +6,7 @@
 #include "posting/posting_store.h"
 
 #include <cstring>
+#include <ostream>
 
 namespace velmora::cli {
 
@@ -19,6 +20,24 @@ inline int ExitStatusOf(const StoreOutcome& outcome) {
     const bool fileProblem =
         outcome.Refusal == PostingRefusal::WriteFailed || outcome.Refusal == PostingRefusal::ReadFailed;
     return fileProblem ? kFileProblem : kRefused;
+}
+
+// The arguments of a posting command and its --with-sub-posting yes|no
+// (yes when not given); false with the message on `err` on a wrong value.
+inline bool SplitPostingArguments(const Options& options, CommandArguments& split, bool& withSubPosting,
+                                  std::ostream& err) {
+    std::string error;
+    if (!SplitCommandArguments(options.Arguments, {"--with-sub-posting"}, split, error)) {
+        err << "velmora-cli: " << error << "\n";
+        return false;
+    }
+    const auto given = split.Values.find("--with-sub-posting");
+    withSubPosting = given == split.Values.end() || given->second == "yes";
+    if (given != split.Values.end() && given->second != "yes" && given->second != "no") {
+        err << "velmora-cli: --with-sub-posting takes yes or no\n";
+        return false;
+    }
+    return true;
 }
 
 // Makes the postings durable, saves the structure if it changed and closes

@@ -72,7 +72,7 @@ int BookWriter::Post(int day, int month, Currency amount, std::int32_t account, 
 }
 
 bool BookWriter::Delete(std::int32_t number) {
-    return DeletePosting(session_, bk_, views_, number, false).ErrorField == 0;
+    return DeletePosting(session_, bk_, views_, number, false, SubPostingFollow::No).ErrorField == 0;
 }
 
 } // namespace velmora::generator

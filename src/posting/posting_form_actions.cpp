@@ -6,6 +6,7 @@
 #include "model/transaction_file.h"
 #include "posting/posting_form_controller.h"
 #include "posting/sub_posting.h"
+#include "posting/sub_posting_follow.h"
 
 #include <cstdlib>
 
@@ -30,8 +31,15 @@ PostingFormStep PostingFormController::Post() {
         splitLabels_ = false;
         fields_.SplitTotal.clear();
     }
+    const TransactionRecord before = editMode_ ? ReadTransaction(session_, bk_, currentNumber_).CurrentTransaction
+                                               : TransactionRecord{};
     const StoreOutcome stored = editMode_ ? ChangePosting(session_, bk_, views_, currentNumber_, entry)
                                           : StorePosting(session_, bk_, views_, entry);
+    if (stored.ErrorField == 0 && editMode_ && editedFlagB_ != "D") {
+        // Its tax or discount sub-postings follow a changed main posting if the user wants.
+        if (!FollowChangedMainPosting(session_, bk_, views_, currentNumber_, before, SubPostingFollow::Ask).empty())
+            RefreshListRows();
+    }
     EndAction();
     if (stored.ErrorField != 0) return {};
     if (!editMode_) main_ = stored.Main;
@@ -108,6 +116,15 @@ PostingFormStep PostingFormController::StorePendingSubPosting(int definitionType
     // The tax on a cash discount, when the discount's account is linked.
     if (stored.ErrorField == 0 && !change && IsDiscountType(definitionType)) return GenerateAndStoreLinked();
     return step;
+}
+
+// The rows of postings changed or deleted along with the one acted on.
+void PostingFormController::RefreshListRows() {
+    for (PostingListRow& row : rows_) {
+        if (row.Number == 0) continue;
+        const bool deleted = FindEntryOfRecord(bk_, row.Number) == 0;
+        row = deleted ? PostingListRow{{}, {}, {}, {}, {}, {}, row.Number} : RowOf(row.Number);
+    }
 }
 
 PostingListRow PostingFormController::RowOf(std::int32_t number) const {
@@ -195,7 +212,8 @@ PostingFormStep PostingFormController::Delete() {
     main_ = main;
     const StoreOutcome deleted = DeletePosting(session_, bk_, views_, row.Number);
     EndAction();
-    if (deleted.ErrorField == 0) row = PostingListRow{{}, {}, {}, {}, {}, {}, row.Number};
+    // Its sub-postings may have gone with it.
+    if (deleted.ErrorField == 0) RefreshListRows();
     LeaveEdit();
     ClearForNextPosting();
     buttons_.Edit = buttons_.Copy = buttons_.Delete = false;

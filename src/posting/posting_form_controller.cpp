@@ -13,12 +13,13 @@
 namespace velmora {
 namespace {
 
-constexpr Text3 kOpenAccount{"Wollen Sie das Konto (K1) jetzt er\xF6" "ffnen?",
-                             "Do you want to establish the account (K1) now?",
-                             "Voulez vous \xE9tablir le compte (C1) maintenant?"};
-constexpr Text3 kOpenCounterAccount{"Wollen Sie das Gegenkonto (K2) jetzt er\xF6" "ffnen?",
-                                    "Do you want to establish the contra-account (K2) now?",
-                                    "Voulez vous \xE9tablir le compte (C2) maintenant?"};
+// "%1" is the number the user typed.
+constexpr Text3 kOpenAccount{"Wollen Sie das Konto %1 jetzt er\xF6" "ffnen?",
+                             "Do you want to establish the account %1 now?",
+                             "Voulez vous \xE9tablir le compte %1 maintenant?"};
+constexpr Text3 kOpenCounterAccount{"Wollen Sie das Gegenkonto %1 jetzt er\xF6" "ffnen?",
+                                    "Do you want to establish the contra-account %1 now?",
+                                    "Voulez vous \xE9tablir le compte %1 maintenant?"};
 // A posting listed here may have been deleted from another window since.
 constexpr Text3 kAlreadyDeleted{"Buchung schon gel\xF6scht!", "Transaction already deleted!",
                                 "Transaction d\xE9j\xE0 effac\xE9" "e!"};
@@ -281,8 +282,11 @@ PostingFormStep PostingFormController::FocusAfterRefusal(int errorField, int acc
     if (step.Focus == PostingField::Text && !TextEnabled()) step.Focus = PostingField::Date;
     const bool account = errorField == static_cast<int>(PostingField::Account);
     if (accountMissing != 0 && (account || errorField == static_cast<int>(PostingField::CounterAccount))) {
-        const Message ask{session_.Text(account ? kOpenAccount : kOpenCounterAccount), session_.Text(kQuestionTitle),
-                          MessageIcon::Question, MessageButtons::OkCancel};
+        std::string text = session_.Text(account ? kOpenAccount : kOpenCounterAccount);
+        const std::string& typed = account ? fields_.Account : fields_.CounterAccount;
+        const std::size_t from = typed.find_first_not_of(' ');
+        text.replace(text.find("%1"), 2, from == std::string::npos ? std::string() : typed.substr(from));
+        const Message ask{text, session_.Text(kQuestionTitle), MessageIcon::Question, MessageButtons::OkCancel};
         if (session_.prompter.Show(ask) == MessageAnswer::Ok) {
             // Back from the chart editor, the user goes on in this field.
             returnFocus_ = true;

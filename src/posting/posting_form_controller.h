@@ -157,6 +157,7 @@ private:
     void NewPostingButtons();
     void AddToList(std::int32_t number, bool replace);
     PostingListRow RowOf(std::int32_t number) const;
+    void RefreshListRows();
     void RecordSplitPart(std::int32_t number);
     PostingFormStep GenerateAndStoreLinked();
     PostingFormStep StorePendingSubPosting(int definitionType);

@@ -1,7 +1,9 @@
 #include "posting/posting_store.h"
 #include "model/amount_entry.h"
+#include "model/number_format.h"
 #include "model/posting_index.h"
 #include "model/transaction_file.h"
+#include "posting/sub_posting_follow.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -79,6 +81,19 @@ void Book(Bookkeeping& bk, int account, int counter, Currency amount) {
 
 std::int32_t NumberAt(const Bookkeeping& bk, int position) {
     return bk.Accounts[static_cast<std::size_t>(std::abs(position))].AccountNumber;
+}
+
+constexpr Text3 kNumberLabel{"Nr.", "No.", "No."};
+
+// A posting as the delete question names it: number, date, amount,
+// account and counter-account, text.
+std::string PostingLine(Session& session, const Bookkeeping& bk, std::int32_t number, const ReadPosting& posting) {
+    const TransactionRecord& t = posting.CurrentTransaction;
+    const MonthDay date = DecodeDayCode(t.DayCode);
+    return session.Text(kNumberLabel) + " " + std::to_string(number) + "   " +
+           FormatShortDate(date.Day, date.Month, session.Dates) + "   " + FormatAmount(t.Amount, session.Numbers) +
+           "   " + std::to_string(NumberAt(bk, t.Account)) + " / " + std::to_string(NumberAt(bk, t.CounterAccount)) +
+           "   " + posting.PostingText;
 }
 
 StoreOutcome Refused(PostingRefusal why) {
@@ -166,20 +181,25 @@ StoreOutcome ChangePosting(Session& session, Bookkeeping& bk, StaleViews& views,
     return r;
 }
 
-StoreOutcome DeletePosting(Session& session, Bookkeeping& bk, StaleViews& views, std::int32_t number,
-                           bool askFirst) {
+StoreOutcome DeletePosting(Session& session, Bookkeeping& bk, StaleViews& views, std::int32_t number, bool askFirst,
+                           SubPostingFollow follow) {
     if (bk.StrictMode != 0) return Refused(session, PostingRefusal::StrictMode, kStrictBooks, kPostingErrorTitle);
     const std::int32_t accountSide = number > 0 ? FindEntryOfRecord(bk, number) : 0;
     if (accountSide == 0) return Refused(session, PostingRefusal::AlreadyDeleted, kAlreadyDeleted, kPostingErrorTitle);
-    if (askFirst &&
-        session.prompter.Show({session.Text(kReallyDelete), session.Text(kQuestionTitle), MessageIcon::Question,
-                               MessageButtons::OkCancel}) != MessageAnswer::Ok)
-        return Refused(PostingRefusal::Cancelled);
-    const ReadPosting old = ReadEntryAmount(session, number);
+    const ReadPosting old = ReadTransaction(session, bk, number);
     if (!old.ok) {
         ReportTransactionReadFailure(session);
         return Refused(PostingRefusal::ReadFailed);
     }
+    // The question names the posting, so that the user knows which one goes.
+    if (askFirst && session.prompter.Show({session.Text(kReallyDelete) + "\n\n" + PostingLine(session, bk, number, old),
+                                           session.Text(kQuestionTitle), MessageIcon::Question,
+                                           MessageButtons::OkCancel}) != MessageAnswer::Ok)
+        return Refused(PostingRefusal::Cancelled);
+    const std::vector<std::int32_t> subs =
+        follow == SubPostingFollow::No ? std::vector<std::int32_t>{} : SubPostingsOf(session, bk, number);
+    const bool withSubs =
+        !subs.empty() && (follow == SubPostingFollow::Yes || AskDeleteSubPostings(session, bk, subs));
     if (!WriteTransaction(session, bk, number, PostingToWrite{})) return Refused(PostingRefusal::WriteFailed);
 
     const IndexEntry removed = bk.PostingIndex[static_cast<std::size_t>(accountSide)];
@@ -191,6 +211,8 @@ StoreOutcome DeletePosting(Session& session, Bookkeeping& bk, StaleViews& views,
     bk.PostingsDirty = 1;
     // A deleted posting leaves the views as stale as a changed one.
     views.MarkAfterPosting(bk, {NumberAt(bk, account), NumberAt(bk, counter)});
+    if (withSubs)
+        for (std::int32_t sub : subs) DeletePosting(session, bk, views, sub, false, SubPostingFollow::Yes);
     StoreOutcome r;
     r.CurrentNumber = number;
     return r;

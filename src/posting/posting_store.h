@@ -57,12 +57,19 @@ StoreOutcome StorePosting(Session& session, Bookkeeping& bk, StaleViews& views, 
 StoreOutcome ChangePosting(Session& session, Bookkeeping& bk, StaleViews& views, std::int32_t number,
                            const PostingEntry& entry);
 
+// Whether the generated sub-postings of a main posting follow it when it
+// is changed or deleted: ask the user, or the answer given beforehand
+// (velmora-cli, the generator).
+enum class SubPostingFollow { Ask, Yes, No };
+
 // Deletes the posting `number` after asking the user whether it really
-// is to go, unless the caller has already been told yes. The record stays
-// as a blank one with day code 0 and is never indexed again. Refused, with
-// its message, in strict mode and for a posting that is already deleted.
+// is to go (the question names the posting), unless the caller has
+// already been told yes. The record stays as a blank one with day code 0
+// and is never indexed again. A main posting's generated sub-postings go
+// with it when the user says so (or `follow` does). Refused, with its
+// message, in strict mode and for a posting that is already deleted.
 StoreOutcome DeletePosting(Session& session, Bookkeeping& bk, StaleViews& views, std::int32_t number,
-                           bool askFirst = true);
+                           bool askFirst = true, SubPostingFollow follow = SubPostingFollow::Ask);
 
 // Tells the user a record of the transaction file could not be read.
 void ReportTransactionReadFailure(Session& session);

@@ -162,18 +162,35 @@ SubPosting GenerateSubPosting(Session& session, const Bookkeeping& bk, int defin
     return r;
 }
 
-void FindMainPosting(const Bookkeeping& bk, const std::string& postingText, MainPosting& main) {
+std::optional<std::int32_t> ReferencedPosting(const std::string& postingText) {
     for (const Reference& r : kReferences) {
         const std::size_t at = postingText.find(r.marker);
         if (at == std::string::npos) continue;
         const double value = NumericValue(std::string_view(postingText).substr(at + kMarkerLength));
-        const std::int32_t number =
-            value >= 1 && value <= kMaxTransactions ? static_cast<std::int32_t>(std::nearbyint(value)) : 0;
-        main.MainEntry = number > 0 ? FindEntryOfRecord(bk, number) : 0;
-        main.MainNumber =
-            main.MainEntry > 0 ? bk.PostingIndex[static_cast<std::size_t>(main.MainEntry)].IndexRecord : 0;
-        return;
+        return value >= 1 && value <= kMaxTransactions ? static_cast<std::int32_t>(std::nearbyint(value)) : 0;
     }
+    return std::nullopt;
+}
+
+void FindMainPosting(const Bookkeeping& bk, const std::string& postingText, MainPosting& main) {
+    const std::optional<std::int32_t> number = ReferencedPosting(postingText);
+    if (!number) return;
+    main.MainEntry = *number > 0 ? FindEntryOfRecord(bk, *number) : 0;
+    main.MainNumber = main.MainEntry > 0 ? bk.PostingIndex[static_cast<std::size_t>(main.MainEntry)].IndexRecord : 0;
+}
+
+int DefinitionOfSubPosting(const Bookkeeping& bk, const std::string& postingText, std::int32_t account,
+                           std::int32_t counterAccount) {
+    for (int i = 1; i <= kMaxStandardPostings; ++i) {
+        if (!IsAutomaticDefinition(bk, i)) continue;
+        const StandardDefinition& def = bk.Standards[static_cast<std::size_t>(i)];
+        const std::string& tmpl = def.StandardPosting[5];
+        const std::string prefix = tmpl.substr(0, tmpl.size() >= kNumberWidth ? tmpl.size() - kNumberWidth : 0);
+        const double own = NumericValue(def.StandardPosting[3]);
+        const bool ownAccount = own == (IsDiscountType(def.StandardType) ? counterAccount : account);
+        if (ownAccount && postingText.compare(0, prefix.size(), prefix) == 0) return i;
+    }
+    return 0;
 }
 
 } // namespace velmora

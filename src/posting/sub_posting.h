@@ -44,6 +44,15 @@ SubPosting GenerateSubPosting(Session& session, const Bookkeeping& bk, int defin
 // The main posting named by the reference at the end of a sub-posting's
 // text; a text without a reference leaves `main` as it is.
 void FindMainPosting(const Bookkeeping& bk, const std::string& postingText, MainPosting& main);
+// The number the reference at the end of a sub-posting's text names (0 for
+// one that names no possible posting); nothing for a text without one.
+std::optional<std::int32_t> ReferencedPosting(const std::string& postingText);
+// The automatic definition that generated a sub-posting: its text
+// template starts the text and its own account is the posting's (a tax's
+// account, a discount's counter-account; numbers, not positions). 0 when
+// no definition fits, the table having changed since.
+int DefinitionOfSubPosting(const Bookkeeping& bk, const std::string& postingText, std::int32_t account,
+                           std::int32_t counterAccount);
 
 // The amount of a sub-posting: the main amount times the factor (a
 // percentage, its sign ignored), rounded half up to whole cents, with the

@@ -137,7 +137,9 @@ TEST(PostingForm, DeletingTwiceIsRefusedTheSecondTime) {
     desk.form.SelectRow(1);
     desk.form.Delete();
 
-    EXPECT_EQ(desk.s.prompter.Last().text, "Do you really want to delete this transaction?");
+    // The question names the posting under its sentence.
+    EXPECT_EQ(desk.s.prompter.Last().text,
+              "Do you really want to delete this transaction?\n\nNo. 1   15.3   40.00   1020 / 1000   Einzahlung");
     EXPECT_EQ(desk.Balance(1020), Amount("0"));
     EXPECT_EQ(desk.Row(1).Number, 1);
     EXPECT_FALSE(desk.Row(1).HasDate());
@@ -263,8 +265,8 @@ TEST(PostingForm, MissingAccountOffersTheChartEditorAndComesBackToTheField) {
         const char* asks;
     };
     const Case cases[] = {
-        {"5555", "1000", PostingField::Account, "Do you want to establish the account (K1) now?"},
-        {"1020", "5555", PostingField::CounterAccount, "Do you want to establish the contra-account (K2) now?"},
+        {"5555", "1000", PostingField::Account, "Do you want to establish the account 5555 now?"},
+        {"1020", "5555", PostingField::CounterAccount, "Do you want to establish the contra-account 5555 now?"},
     };
     for (const Case& c : cases) {
         FormDesk desk;

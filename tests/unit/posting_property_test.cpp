@@ -86,7 +86,9 @@ protected:
     }
 
     void Delete(std::int32_t number) {
-        const StoreOutcome deleted = DeletePosting(desk.s.session, desk.bk, desk.views, number);
+        // The sub-postings stay: the model of this test keeps each posting on its own.
+        const StoreOutcome deleted =
+            DeletePosting(desk.s.session, desk.bk, desk.views, number, true, SubPostingFollow::No);
         EXPECT_EQ(deleted.ErrorField, booked.count(number) ? 0 : 1) << number;
         booked.erase(number);
     }

@@ -105,7 +105,8 @@ TEST(PostingStore, DeletingTwiceIsRefusedTheSecondTime) {
     const StoreOutcome deleted = DeletePosting(desk.s.session, desk.bk, desk.views, 1);
     ASSERT_EQ(deleted.ErrorField, 0);
     ASSERT_EQ(desk.s.prompter.shown.size(), 1u);
-    EXPECT_EQ(desk.s.prompter.Last().text, "Do you really want to delete this transaction?");
+    EXPECT_EQ(desk.s.prompter.Last().text,
+              "Do you really want to delete this transaction?\n\nNo. 1   20.3   100.00   1000 / 3000   Verkauf");
     EXPECT_EQ(desk.s.prompter.Last().title, "Question");
     EXPECT_EQ(desk.s.prompter.Last().icon, MessageIcon::Question);
     EXPECT_EQ(desk.s.prompter.Last().buttons, MessageButtons::OkCancel);

@@ -51,7 +51,8 @@ TEST(SheetView, DeletingAPostingUpdatesTheSheetAndTheBalances) {
     d.s.prompter.script = {MessageAnswer::Ok, MessageAnswer::Ok}; // delete it; recalculate now
     ASSERT_TRUE(view.DeleteSelected());
     ASSERT_EQ(d.s.prompter.shown.size(), 2u);
-    EXPECT_EQ(d.s.prompter.shown[0].text, "Wollen Sie diese Buchung wirklich l\xF6schen?");
+    EXPECT_EQ(d.s.prompter.shown[0].text.substr(0, 44), "Wollen Sie diese Buchung wirklich l\xF6schen?\n\n");
+    EXPECT_NE(d.s.prompter.shown[0].text.find("Nr. 12 "), std::string::npos) << d.s.prompter.shown[0].text;
     EXPECT_EQ(d.s.prompter.shown[1].text,
               "Diese Ansicht ben\xF6tigt Neuberechnung /Neudarstellung. Wollen Sie diese jetzt durchf\xFChren?");
     EXPECT_EQ(d.s.prompter.shown[1].buttons, MessageButtons::OkCancel);
