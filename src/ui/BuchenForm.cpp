@@ -387,10 +387,12 @@ void BuchenForm::SyncList() {
     }
     const int selected = form_->ListRow() - 1;
     if (selected >= 0 && selected < grid_->rowCount()) {
-        grid_->setCurrentCell(selected, 0);
+        if (grid_->currentRow() != selected) grid_->setCurrentCell(selected, 0);
         grid_->selectRow(selected);
-        // The selected row is the last of the six in view once the list is longer.
-        grid_->scrollTo(grid_->model()->index(selected, 0), QAbstractItemView::PositionAtBottom);
+        // A new posting's row comes into view at the bottom; a row the user
+        // picked is in view already, and the list must not move under the
+        // pointer, or the row highlighted would not be the one acted on.
+        grid_->scrollTo(grid_->model()->index(selected, 0), QAbstractItemView::EnsureVisible);
     }
 }
 

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -169,6 +170,35 @@ private slots:
         QCOMPARE(desk.bk.TransactionCount, 1);
         const auto bank = static_cast<std::size_t>(FindAccount(desk.bk, 1020));
         QCOMPARE(static_cast<qlonglong>(desk.bk.Accounts[bank].AccountBalance.Ticks()), ticks);
+    }
+
+    // Once the list has scrolled, clicking a row selects that row and no
+    // other: the list stays where it is, and Aendern loads the posting of
+    // the row highlighted.
+    void theRowClickedIsTheRowEdited() {
+        Desk desk;
+        QTRY_VERIFY(desk.Field("Datum")->hasFocus());
+        for (int i = 1; i <= 12; ++i) {
+            QVERIFY(TypeInto("Datum", "15.3"));
+            QVERIFY(TypeInto("Betrag", QString::number(i)));
+            QVERIFY(TypeInto("Kto", "1020"));
+            QVERIFY(TypeInto("Gkto", "1000"));
+            QVERIFY(TypeInto("Buchungstext", QString("Einzahlung %1").arg(i)));
+        }
+        auto* grid = desk.form->findChild<QTableWidget*>("Grid1");
+        QCOMPARE(grid->rowCount(), 12);
+        QVERIFY(grid->rowAt(0) > 0); // scrolled: the newest rows are in view
+        const int top = grid->rowAt(0);
+        const int clicked = top + 1;
+        const QRect cell = grid->visualRect(grid->model()->index(clicked, 4));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(grid->rowAt(0), top);
+        QCOMPARE(grid->currentRow(), clicked);
+        const QString number = grid->item(clicked, 6)->text();
+        QTest::mouseClick(desk.form->findChild<QPushButton*>("Aendern"), Qt::LeftButton);
+        QCOMPARE(desk.Field("Nummer")->text(), number);
+        QCOMPARE(desk.Field("Buchungstext")->text(), QString("Einzahlung %1").arg(number));
+        QCOMPARE(grid->currentRow(), clicked);
     }
 
     void failedPostingPutsTheFocusOnTheFieldInError() {
