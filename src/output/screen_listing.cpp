@@ -1,6 +1,7 @@
 #include "output/screen_listing.h"
 #include "model/number_format.h"
 
+#include <optional>
 #include <type_traits>
 
 namespace velmora {
@@ -81,6 +82,30 @@ std::string ScreenHeaderLine(const Listing& listing, int headerRow) {
         line += ScreenTitle(listing, headerRow, c);
     }
     return line;
+}
+
+std::string WidestCell(const Listing& listing, std::size_t column, const ScreenFormat& format) {
+    std::optional<Currency> largest;
+    std::optional<Currency> smallest;
+    const ListingRow* longest = nullptr;
+    std::size_t longestSize = 0;
+    for (const ListingRow& row : listing.Rows) {
+        const ListingValue& value = listing.ValueAt(row, column);
+        if (const auto* amount = std::get_if<Currency>(&value)) {
+            if (!largest || *amount > *largest) largest = *amount;
+            if (!smallest || *amount < *smallest) smallest = *amount;
+        } else if (const auto* text = std::get_if<ListingText>(&value)) {
+            const std::size_t size = text->Indent + listing.TextOf(*text).size();
+            if (size > longestSize) longest = &row, longestSize = size;
+        }
+    }
+    std::string widest = longest != nullptr ? ScreenCell(listing, longest, column, format) : std::string();
+    for (const auto& amount : {largest, smallest}) {
+        if (!amount) continue;
+        std::string text = FormatAmount(*amount, format.Numbers);
+        if (text.size() > widest.size()) widest = std::move(text);
+    }
+    return widest;
 }
 
 } // namespace velmora

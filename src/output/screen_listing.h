@@ -30,5 +30,11 @@ void AppendScreenCell(std::string& out, const Listing& listing, const ListingRow
 std::string ScreenLine(const Listing& listing, const ListingRow* row, const ScreenFormat& format);
 void AppendScreenLine(std::string& out, const Listing& listing, const ListingRow* row, const ScreenFormat& format);
 std::string ScreenHeaderLine(const Listing& listing, int headerRow);
+// The widest cell a column shows, for the grid to size the column by what
+// it holds rather than by a width laid out for the longest there could be:
+// in a column of amounts the largest or the smallest amount (a sign widens
+// it), in a column of texts the longest text with its indentation; empty
+// for other columns and for a column without any.
+std::string WidestCell(const Listing& listing, std::size_t column, const ScreenFormat& format);
 
 } // namespace velmora

@@ -32,7 +32,7 @@ Kontoblatt::Kontoblatt(Session& session, Bookkeeping& books, StaleViews& views, 
     Refill();
 }
 
-Kontoblatt::~Kontoblatt() = default;
+Kontoblatt::~Kontoblatt() { DropGrid(); }
 
 void Kontoblatt::BuildWindow() {
     menuBar_ = new QMenuBar(this);

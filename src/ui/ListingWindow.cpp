@@ -10,6 +10,8 @@
 #include "ui/ListingTableModel.h"
 #include "ui/QtText.h"
 #include "ui/Controls.h"
+#include "ui/GridColumns.h"
+#include "output/screen_listing.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -100,14 +102,21 @@ ListingWindow::ListingWindow(Session& session, Bookkeeping& books, StaleViews& v
     grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 4);
     grid_->horizontalHeader()->setHighlightSections(false);
-    grid_->horizontalHeader()->setStretchLastSection(false);
+    columns_ = new GridColumns(*grid_);
     // Rule rows are cut at the cell's edge, not shortened with dots.
     grid_->setTextElideMode(Qt::ElideNone);
     connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { RowSelected(); });
     resize(960, 600);
 }
 
-ListingWindow::~ListingWindow() = default;
+ListingWindow::~ListingWindow() { DropGrid(); }
+
+// A grid still shown asks its model for headings while it is taken down;
+// the model reads the listing, so the grid goes while the listing is there.
+void ListingWindow::DropGrid() {
+    delete grid_;
+    grid_ = nullptr;
+}
 
 void ListingWindow::ShowListingOf(const Listing& listing) {
     source_ = &listing;
@@ -201,19 +210,35 @@ void ListingWindow::PressOk() {
     grid_->setFocus();
 }
 
-// The widths were laid out for a font whose average character is 90
-// twips wide; they grow with the desktop's font, and a column is never
-// narrower than its heading.
+// A column is as wide as its widest cell (in bold, as totals may be) and
+// its heading; a column of texts no wider than laid out for a font whose
+// average character is 90 twips wide, grown with the desktop's font; a
+// column of other cells as laid out. The text or name column takes the
+// room left in the window.
 void ListingWindow::SizeColumns() {
-    if (columnsSized_ || source_->Columns.empty()) return;
-    columnsSized_ = true;
+    if (source_->Columns.empty()) return;
     const QFontMetrics fm = grid_->fontMetrics();
+    QFont bold = grid_->font();
+    bold.setBold(true);
+    const QFontMetrics cells(bold);
+    const QFontMetrics header = grid_->horizontalHeader()->fontMetrics();
+    const ScreenFormat format{session_.Dates, session_.Numbers};
+    std::vector<int> widths;
+    int spare = -1;
     for (std::size_t c = 0; c < source_->Columns.size(); ++c) {
         const ListingColumn& column = source_->Columns[c];
-        const int scaled = column.Twips * fm.averageCharWidth() / 90;
-        const int title = std::max(fm.horizontalAdvance(ToQt(column.Title)), fm.horizontalAdvance(ToQt(column.Title2)));
-        grid_->setColumnWidth(static_cast<int>(c), std::max(scaled, title + 16));
+        const int title =
+            std::max(header.horizontalAdvance(ToQt(column.Title)), header.horizontalAdvance(ToQt(column.Title2))) + 12;
+        const int laidOut = column.Twips * fm.averageCharWidth() / 90;
+        const std::string widest = WidestCell(*source_, c, format);
+        int content = widest.empty() ? laidOut : cells.horizontalAdvance(ToQt(widest)) + 12;
+        if (column.Id == ColumnId::Text || column.Id == ColumnId::Name) {
+            content = std::min(content, laidOut);
+            if (spare < 0) spare = static_cast<int>(c);
+        }
+        widths.push_back(std::max(content, title));
     }
+    columns_->Lay(std::move(widths), spare);
 }
 
 void ListingWindow::HideListing() {

@@ -34,6 +34,7 @@ class StaleViews;
 
 namespace velmora::ui {
 
+class GridColumns;
 class ListingTableModel;
 
 // Esc presses Zurück; Enter presses OK when it is enabled and the grid
@@ -142,6 +143,9 @@ protected:
     // The grid shows a listing that the window's own controller keeps and
     // builds (the account sheet), instead of one built by OK.
     void ShowListingOf(const Listing& listing);
+    // Takes the grid down; a window whose own member keeps the listing
+    // shown calls it before that member goes.
+    void DropGrid();
 
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -160,7 +164,6 @@ private:
     Hooks hooks_;
     bool built_ = false;
     bool closing_ = false;
-    bool columnsSized_ = false;
     ReturnWatch returns_;
     QPushButton* ok_ = nullptr;
     QPushButton* kontoblatt_ = nullptr;
@@ -169,6 +172,7 @@ private:
     QPushButton* zurueck_ = nullptr;
     QTableView* grid_ = nullptr;
     ListingTableModel* model_ = nullptr;
+    GridColumns* columns_ = nullptr;
 };
 
 // Opens a listing window for viewing as a maximized sub-window of

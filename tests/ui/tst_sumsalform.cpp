@@ -10,6 +10,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -78,6 +80,38 @@ private slots:
         QCOMPARE(form.SummarizeDebtorsCreditors(), 1);
         QTest::mouseClick(form.findChild<QPushButton*>("OKButton"), Qt::LeftButton);
         QCOMPARE(GridLines(form.Grid()), CoreLines(d, {12, 4, 1}));
+    }
+
+    // The eleven columns fit a window 1024 pixels wide; the name column
+    // takes what is left, and gives it back when the user widens another
+    // column, whose width then stays through a new build and a wider window.
+    void theColumnsUseTheWindowAndKeepTheUsersWidths() {
+        test::SheetDesk d;
+        SumSalForm form(d.s.session, d.bk, d.views);
+        form.resize(1024, 700);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTest::mouseClick(form.findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+        QTableView* grid = form.Grid();
+        auto columnsWidth = [grid] {
+            int sum = 0;
+            for (int c = 0; c < grid->model()->columnCount(); ++c) sum += grid->columnWidth(c);
+            return sum;
+        };
+        QTRY_COMPARE(columnsWidth(), grid->viewport()->width());
+        QCOMPARE(grid->horizontalScrollBar()->maximum(), 0);
+
+        const int name = grid->columnWidth(1);
+        const int figures = grid->columnWidth(3);
+        grid->horizontalHeader()->resizeSection(3, figures + 30);
+        QCOMPARE(grid->columnWidth(1), name - 30);
+        QCOMPARE(columnsWidth(), grid->viewport()->width());
+
+        form.resize(1366, 700);
+        QTRY_COMPARE(grid->columnWidth(1), name - 30 + 342);
+        QTest::mouseClick(form.findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+        QCOMPARE(grid->columnWidth(3), figures + 30);
+        QCOMPARE(columnsWidth(), grid->viewport()->width());
     }
 };
 
