@@ -3,6 +3,7 @@
 // automatic definition (unless --with-sub-posting no). Prints the numbers
 // of the postings stored.
 #include "cli/posting_command.h"
+#include "model/transaction_record.h"
 #include "model/windows1252.h"
 #include "posting/posting_rules.h"
 #include "posting/sub_posting.h"
@@ -61,6 +62,13 @@ int PostCommand(const Options& options, Session& session, std::ostream& out, std
     const std::optional<PostingEntry> entry = EntryOf(split.Positional);
     if (!entry) {
         err << "velmora-cli: the posting holds a character the books cannot keep\n";
+        return kRefused;
+    }
+    // The form's text field takes no more than a record keeps; a longer
+    // text is refused here too rather than stored cut.
+    if (entry->PostingText.size() > kPostingTextSize) {
+        err << "velmora-cli: the posting text has " << entry->PostingText.size() << " characters; at most "
+            << kPostingTextSize << " are kept\n";
         return kRefused;
     }
     Options named = options;

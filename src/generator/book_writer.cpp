@@ -1,6 +1,7 @@
 #include "generator/book_writer.h"
 #include "model/amount_entry.h"
 #include "chart/chart_classes.h"
+#include "model/transaction_record.h"
 #include "posting/posting_rules.h"
 #include "posting/posting_store.h"
 #include "posting/sub_posting.h"
@@ -54,6 +55,9 @@ bool CloseChart(Session& session, Bookkeeping& bk) {
 
 int BookWriter::Post(int day, int month, Currency amount, std::int32_t account, std::int32_t counter,
                      const std::string& text) {
+    // A made-up text that a record cannot keep whole is a fault of the
+    // generator's, not a text to be cut.
+    if (text.size() > kPostingTextSize) return 0;
     PostingEntry entry;
     entry.PostingDateText = FormatShortDate(day, month, session_.Dates);
     entry.PostingAmountText = AmountEntryText(amount, session_.Numbers);

@@ -18,9 +18,9 @@ constexpr Text3 kCashSale{"Barverkauf", "Cash sale", "Vente au comptant"};
 constexpr Text3 kPurchase{"Einkauf", "Purchase", "Achat"};
 constexpr Text3 kRent{"Miete", "Rent", "Loyer"};
 constexpr Text3 kWages{"L\xF6hne", "Wages", "Salaires"};
-constexpr Text3 kSocial{"AHV/IV/EO Arbeitgeber", "Employer's social security", "AVS/AI/APG employeur"};
-constexpr Text3 kSocialPaid{"Zahlung Sozialversicherungen", "Social security paid", "Paiement assurances sociales"};
-constexpr Text3 kTelephone{"Telefon und Internet", "Telephone and internet", "T\xE9l\xE9phone et internet"};
+constexpr Text3 kSocial{"AHV/IV/EO AG-Beitrag", "Social security", "AVS/AI/APG employeur"};
+constexpr Text3 kSocialPaid{"Zahlung Sozialvers.", "Social security paid", "Paiement assur. sociales"};
+constexpr Text3 kTelephone{"Telefon/Internet", "Phone and internet", "T\xE9l\xE9phone/internet"};
 constexpr Text3 kBankCharges{"Kontof\xFChrung", "Account charges", "Frais de tenue de compte"};
 constexpr Text3 kDrawings{"Privatbezug", "Owner's drawing", "Pr\xE9l\xE8vement priv\xE9"};
 constexpr Text3 kInputTaxSetOff{"Verrechnung Vorsteuer", "Input VAT set off", "Compensation TVA d\xE9" "ductible"};
@@ -137,7 +137,7 @@ bool DemoYear::Purchases(int month) {
     }
     const Currency phone = Cents(rng_.Between(18000, 21000));
     Post(6, month, phone, 6510, 2003, OfMonth(kTelephone, month));
-    Post(28, month, phone, 2003, 1020, Say(kPaymentOf) + " " + OfMonth(kTelephone, month));
+    Post(28, month, phone, 2003, 1020, Say(kPaymentOf) + " " + Say(kTelephone));
     return ok_;
 }
 
@@ -160,7 +160,7 @@ bool DemoYear::Quarter(int month) {
     const std::string quarter = " Q" + std::to_string(month / 3);
     const Currency energy = Cents(rng_.Between(62000, 98000));
     Post(8, month, energy, 6400, 2004, OfMonth(kEnergy, month));
-    Post(22, month, energy, 2004, 1020, Say(kPaymentOf) + " " + OfMonth(kEnergy, month));
+    Post(22, month, energy, 2004, 1020, Say(kPaymentOf) + " " + Say(kEnergy));
     Post(15, month, Cents(rng_.Between(3000, 9000)), 1030, 3690, Say(kInterestReceived));
     Post(30, month, Units(400), 6800, 1020, Say(kInterest));
     Post(kMonthLength[month], month, Cents(rng_.Between(4500, 12000)), 6840, 1020, Say(kBankCharges));

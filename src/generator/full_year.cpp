@@ -17,7 +17,7 @@ using namespace full;
 constexpr Text3 kOpening{"Er\xF6" "ffnungsbilanz", "Opening balance", "Bilan d'ouverture"};
 constexpr Text3 kInvoice{"Rechnung", "Invoice", "Facture"};
 constexpr Text3 kCashSale{"Barverkauf", "Cash sale", "Vente au comptant"};
-constexpr Text3 kBill{"Lieferantenrechnung", "Supplier invoice", "Facture fournisseur"};
+constexpr Text3 kBill{"Lief.-Rechnung", "Supplier invoice", "Facture fourn."};
 constexpr Text3 kPaid{"Zahlung", "Payment", "Paiement"};
 constexpr Text3 kWages{"Lohnzahlung", "Wages paid", "Paiement des salaires"};
 constexpr int kMonthLength[] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}; // February 2025

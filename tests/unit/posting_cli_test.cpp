@@ -62,6 +62,10 @@ TEST_F(PostingCliTest, PostStoresAsThePostingFormDoes) {
          "Erreur Les numéros de comptes doivent être uniques!", 0},
         {{"post", "DEMO", "5.7", "10", "1000", "3000", ""}, "en", 1, "", "Error Missing description!", 0},
         {{"post", "DEMO", "5.7", "10", "1000", "3000", "Pfeil \xE2\x86\x92"}, "en", 1, "", "cannot keep", 0},
+        // A record keeps 30 characters (ü is one): a longer text is refused, not cut.
+        {{"post", "DEMO", "5.7", "10", "1000", "1100", "Zahlung M\xC3\xBCller Rechnung 25-001"}, "en", 0, "1\n", "", 1},
+        {{"post", "DEMO", "5.7", "10", "1000", "1100", "Zahlung M\xC3\xBCller Rechnung 25-0012"}, "en", 1, "",
+         "the posting text has 31 characters; at most 30 are kept", 0},
         {{"post", "DEMO", "5.7", "10", "1000", "3000"}, "en", 2, "", "post takes NAME DATE", 0},
         {{"post", "NOWHERE", "5.7", "10", "1000", "3000", "x"}, "en", 3, "", "Bookkeeping not found", 0},
     };
