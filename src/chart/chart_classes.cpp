@@ -35,14 +35,14 @@ constexpr Text3 kLevelWarning2{
     " wurden nicht in allen Kontenklassen (Aktiven, Passiven, Aufwand, Ertrag) verwendet. Damit Sie die Stufe",
     " account groups have not been defined for all main account classes (assets, liabilities, expense, "
     "revenue). If you want to display the balance sheet and the income statement for level",
-    " n'ont pas \xE9t\xE9 d\xE9" "fini pour toutes les classes de compte principales (actif, passif, d\xE9pense, "
-    "revenu). Si voulez que le bilan et le compte de r\xE9sultat puissent \xEAtre pr\xE9sent\xE9s dans le "
+    " n'ont pas \xE9t\xE9 d\xE9" "finis pour toutes les classes de compte principales (actif, passif, d\xE9pense, "
+    "revenu). Si vous voulez que le bilan et le compte de r\xE9sultat puissent \xEAtre pr\xE9sent\xE9s dans le "
     "d\xE9tail correspondant au niveau"};
 constexpr Text3 kLevelWarning3{
     " zur Gliederung von Bilanz und Erfolgsrechnung verwenden k\xF6nnen, m\xFCssen Sie diese Stufe in allen "
     "Kontenklassen verwenden.",
     " only, you must use that level in all main account classes.",
-    ", cous devez utiliser ce niveau dans toutes le classe principales."};
+    ", vous devez utiliser ce niveau dans toutes les classes principales."};
 
 void Show(Session& session, const std::string& text, const Text3& title) {
     session.prompter.Show({text, session.Text(title), MessageIcon::Exclamation, MessageButtons::Ok});

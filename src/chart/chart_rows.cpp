@@ -14,7 +14,7 @@ constexpr Text3 kNotNumeric{
     "Les num\xE9ros de compte sont de nature num\xE9rique et ne doivent pas contenir de caract\xE8res autres que "
     "des chiffres."};
 constexpr Text3 kNumberExists{"Kontonummer existiert schon. Eine nicht schon existierende Nummer verwenden.",
-                              "Account number already used. Use an new number.",
+                              "Account number already used. Use a new number.",
                               "Ce num\xE9ro a d\xE9j\xE0 \xE9t\xE9 utilis\xE9. Choisissez un autre num\xE9ro."};
 constexpr Text3 kNameMissing{"Fehlende Kontobezeichnung", "Account name missing", "L'intitul\xE9 du compte manque"};
 constexpr Text3 kLevelMissing{"Fehlende Leveldefinition", "Level definition missing",
@@ -40,7 +40,7 @@ constexpr Text3 kDebtorBlock{
 constexpr Text3 kCreditorBlock{
     "Die Kreditoren-Konten m\xFCssen in einem Block unmittelbar aufeinander folgen.",
     "The accounts payable must form a contiguous block within the liability accounts.",
-    "Les comptes du type cr\xE9" "ancier doivent ce trouver dans un seul bloc parmi les comptes passifs."};
+    "Les comptes du type cr\xE9" "ancier doivent se trouver dans un seul bloc parmi les comptes passifs."};
 constexpr Text3 kNoSpaceAtEnd{"Kein Platz am Listenende. Zuerst Platz machen!",
                               "Out of space at end of list. Make more space first!",
                               "Il manque de la place \xE0 la fin de la liste . Faites plus de place d'abord!"};

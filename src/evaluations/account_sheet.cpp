@@ -28,11 +28,11 @@ constexpr ColumnSpec kColumns[kSheetColumns] = {
 constexpr Text3 kWindowCaption{"Kontoblatt", "Account sheet", "Feuille de compte"};
 constexpr Text3 kCaptionAccount{": Konto ", ": Acc.  ", ": Compte"};
 constexpr Text3 kCaptionMonth{",  Monat ", ",  Month ", ",  Mois  "};
-constexpr Text3 kCaptionPeriod{", Periode ", ", Period  ", ", Periode "};
+constexpr Text3 kCaptionPeriod{", Periode ", ", Period  ", ", P\xE9riode "};
 constexpr Text3 kCaptionOpenItems{", OP ", ", OI ", ", AN "};
 constexpr Text3 kCaptionBalance{",  Kontostand", ",  Current balance", ",  balance courante"};
 
-constexpr Text3 kPreparing{"Kontoblatt Nr.", "Preparing account sheet no.", "Feuile de compte no."};
+constexpr Text3 kPreparing{"Kontoblatt Nr.", "Preparing account sheet no.", "Feuille de compte no."};
 constexpr Text3 kPreparingEnd{" in Vorbereitung...", "", " en pr\xE9paration..."};
 
 constexpr Text3 kTotalLabel{"T o t a l :", "T o t a l :", "T o t a l :"};

@@ -33,7 +33,7 @@ constexpr Text3 kCaptionByDate{": Journal nach Datum/Buchungsnummer geordnet",
                                ": Journal sorted according to date/transaction no.",
                                ": Journal, arrang\xE9 par ordre de date/no. de transaction"};
 constexpr Text3 kNoPostingsInAccount{"Das Konto enth\xE4lt keine Buchungen. W\xE4hlen Sie ein anderes Konto!",
-                                     "The account does not contain any transactions. Select an other account!",
+                                     "The account does not contain any transactions. Select another account!",
                                      "Le compte ne contient pas de transactions. Choisissez un autre compte!"};
 constexpr Text3 kPreparing{"Journal in Vorbereitung...", "Preparing journal view...", "Journal en pr\xE9paration..."};
 

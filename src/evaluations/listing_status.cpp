@@ -9,7 +9,7 @@ constexpr Text3 kNoPostings{"Das Konto enth\xE4lt keine Buchungen!", "The accoun
                             "Le compte ne contient pas de transactions!"};
 constexpr Text3 kTooLarge{"Darstellung zu gross! K\xFCrzeren Zeitabschnitt w\xE4hlen!",
                           "Account sheet too large for complete displaying! Select a shorter time period!",
-                          "La feuille est trop large pour \xEAtre montr\xE9 en totalit\xE9! Choisissez une "
+                          "La feuille est trop large pour \xEAtre montr\xE9" "e en totalit\xE9! Choisissez une "
                           "p\xE9riode plus courte!"};
 constexpr Text3 kResultsDisagree{
     "Fehler in Buchhaltung! Bilanz und Erfolgsrechnung ergeben nicht denselben Gewinn/Verlust.",

@@ -29,7 +29,7 @@ constexpr Text3 kToDayFirst{"Bis, [TT", "To, [DD", "Au, [JJ"};
 constexpr Text3 kFromMonthFirst{"Von, [MM", "From, [MM", "Du, [MM"};
 constexpr Text3 kToMonthFirst{"Bis, [MM", "To, [MM", "Au, [MM"};
 constexpr Text3 kDayFirstEnd{"MM]:", "MM]:", "MM]:"};
-constexpr Text3 kMonthFirstEnd{"TT]:", "DD]:", "DD]:"};
+constexpr Text3 kMonthFirstEnd{"TT]:", "DD]:", "JJ]:"};
 
 SheetRange MonthRange(const Bookkeeping& bk, int month) {
     const int days = DaysInMonth(bk, month);

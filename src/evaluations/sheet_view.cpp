@@ -11,7 +11,7 @@ namespace {
 
 constexpr Text3 kAccountNameIs{"Das Konto heisst: ", "The account name is: ", "L'intitul\xE9 du compte est: "};
 constexpr Text3 kRecalculate{
-    "Diese Ansicht ben\xF6tigt Neuberechnung /Neudarstellung. Wollen Sie diese jetzt durchf\xFChren?",
+    "Diese Ansicht ben\xF6tigt Neuberechnung/Neudarstellung. Wollen Sie diese jetzt durchf\xFChren?",
     "This view needs recalculation/redisplaying. Do you want that this is done now?",
     "Cette pr\xE9sentation n'est plus \xE0 jour. Voulez vous qu\x92" "elle soit recalcul\xE9" "e/repr\xE9sent\xE9" "e "
     "maintenant?"};
@@ -36,7 +36,7 @@ const std::vector<SheetMenuEntry>& SheetMenuEntries() {
         {"Recalculate", {"&Neuber.", "&Recalc./-display", "Renou&veler"}},
         {"Suchen", {"&Suchen", "&Search", "&Recherche"}},
         {"SucheImKonto", {"Suche im &dargestellten Bereich", "Search in the &displayed range",
-                          "Chercher dans la pr\xE8sentation"}},
+                          "Chercher dans la pr\xE9sentation"}},
         {"SucheGesamt", {"&Gesamtsuche", "Search &all accounts", "Chercher dans tous les comptes"}},
         {"Drucken", {"&Druck", "&Print", "&Imprimer"}},
         {"Help", {"H&ilfe", "Help", "Aide"}},

@@ -14,19 +14,17 @@ namespace velmora {
 namespace {
 
 constexpr Text3 kWrongFormat{"Falsches Format des Datums!", "Wrong date format!", "Mauvais format de la date!"};
+// Names the separator the regional settings hold, which the user may not
+// know by heart.
 constexpr Text3 kWrongSeparator{
-    "Falscher oder fehlender Separator im Datum! Benutzen Sie denselben Separator, der in der "
-    "Windows-Systemsteuerung eingestellt wurde.",
-    "Wrong or missing date separator! Enter the same separator that has been defined in the "
-    "Windows control menu.",
-    "S\xE9parateur de date mauvais ou manquant! Entrez le m\xEAme s\xE9parateur que celui qui a "
-    "\xE9t\xE9 d\xE9" "fini dans le menu Contr\xF4le de Windows."};
+    "Falscher oder fehlender Separator im Datum! Benutzen Sie den Separator der Regionaleinstellungen: \"%1\"",
+    "Wrong or missing date separator! Enter the separator of the regional settings: \"%1\"",
+    "S\xE9parateur de date mauvais ou manquant! Entrez le s\xE9parateur des param\xE8tres r\xE9gionaux: \"%1\""};
 constexpr Text3 kIllegalMonth{"Unzul\xE4ssiger Monat!", "Illegal month!", "Mois ill\xE9gal!"};
 constexpr Text3 kOutsidePeriod{"Ausserhalb Buchungsperiode!", "Outside of accounting period!",
                                "En dehors de la p\xE9riode de l'exercice!"};
 constexpr Text3 kInActualRange{"In Bereich 'Bisher'!", "In range 'Actual'!", "Dans la p\xE9riode 'Actuel'!"};
-// The German text has always been spelled with one "s" here; users know it so.
-constexpr Text3 kIllegalMonthInDate{"Unzul\xE4siger Monat im Datum!", "Illegal month in date!",
+constexpr Text3 kIllegalMonthInDate{"Unzul\xE4ssiger Monat im Datum!", "Illegal month in date!",
                                     "Mois ill\xE9gal dans la date!"};
 constexpr Text3 kIllegalDay{"Unzul\xE4ssiger Tag im Datum", "Illegal day in date", "Jour ill\xE9gal dans la date"};
 
@@ -120,7 +118,10 @@ ShortDate ParseShortDate(std::string_view text, bool quiet, const DateCheck& che
     const std::string& sep = check.settings.DateSeparator;
     const std::size_t p = sep.empty() ? std::string_view::npos : text.find(sep);
     if (p == std::string_view::npos) {
-        r.ErrorField = Refuse(check, quiet, kWrongSeparator);
+        std::string message = Pick(check.lang, kWrongSeparator);
+        message.replace(message.find("%1"), 2, sep);
+        if (!quiet) ShowError(check.prompter, check.lang, message);
+        r.ErrorField = 1;
         return r;
     }
     // Everything after the separator is the second part: a full date typed

@@ -10,9 +10,9 @@ namespace velmora {
 namespace {
 
 constexpr Text3 kOldFormat{
-    "Altes Dateiformat !\nBitte zuerst mit KORVELTO.EXE umwandeln !",
-    "Old file format !\nPlease first convert file using KORVELTO.EXE!",
-    "Vieux format du fichier !\nS'il vous pla\xEEt, convertissez le fichier en utilisant KORVELTO.EXE!"};
+    "Altes Dateiformat !\nDiese Buchhaltung kann nicht ge\xF6" "ffnet werden: ihr Dateiformat wird nicht mehr gelesen.",
+    "Old file format !\nThis bookkeeping cannot be opened: its file format is no longer read.",
+    "Vieux format du fichier !\nCette comptabilit\xE9 ne peut pas \xEAtre ouverte: son format de fichier n'est plus lu."};
 constexpr Text3 kInUse{
     "Diese Buchhaltung wird gerade von anderer Stelle aus bearbeitet und ist deshalb zur Zeit nicht "
     "zug\xE4nglich.",

@@ -9,7 +9,7 @@
 namespace velmora {
 namespace {
 
-constexpr Text3 kLoadingSystem{"Lade Buchhaltung...", "Loading system...", "La comtabilit\xE9 est charg\xE9" "e..."};
+constexpr Text3 kLoadingSystem{"Lade Buchhaltung...", "Loading system...", "La comptabilit\xE9 est charg\xE9" "e..."};
 constexpr Text3 kWriteFailed{"Die Buchungsdatei konnte nicht geschrieben werden:",
                              "The transaction file could not be written:",
                              "Le fichier des transactions n'a pas pu \xEAtre \xE9" "crit:"};

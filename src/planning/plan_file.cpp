@@ -14,7 +14,7 @@ constexpr Text3 kInitialising{"Initialisiere Planungsdatei...", "Initializing pl
 constexpr Text3 kDamagedBegin{"Es trat ein Fehler beim Lesen der Datei ", "An error occurred when reading the file ",
                               "Erreur de lecture du fichier "};
 constexpr Text3 kDamagedMiddle{".PLA auf. Die Planungswerte des Kontos ", ".PLA. The planning data of account ",
-                               ".PLA. Le donn\xE9" "es planification "};
+                               ".PLA. Les donn\xE9" "es de planification du compte "};
 constexpr Text3 kDamagedEnd{" werden auf Null gestellt.", " will be set to zero.", " seront annul\xE9" "es."};
 constexpr Text3 kCannotOpen{"Die Planungsdatei kann nicht ge\xF6" "ffnet werden:", "The planning file cannot be opened:",
                             "Le fichier de planification ne peut pas \xEAtre ouvert:"};

@@ -8,8 +8,12 @@
 namespace velmora {
 namespace {
 
-constexpr Text3 kNotDosName{"Pfad oder Name nicht DOS-konform!", "Path or file name not conforming to DOS rules!",
-                            "Le chemin d\x92" "acc\xE8s n'est pas conforme aux r\xE8gles DOS!"};
+// Says what is not allowed, so that the user need not know the rules of
+// file names.
+constexpr Text3 kNotAllowedInName{
+    "Der Name darf weder Leerzeichen noch eines dieser Zeichen enthalten: \" / \\ : [ ] | < > + = ; ,",
+    "The name must not contain blanks or any of these characters: \" / \\ : [ ] | < > + = ; ,",
+    "Le nom ne doit contenir ni espace ni aucun de ces caract\xE8res: \" / \\ : [ ] | < > + = ; ,"};
 constexpr Text3 kNoPeriodInName{"Name darf keinen Punkt enthalten!", "The file name must not contain a period!",
                                 "Le nom du fichier ne doit pas contenir un point!"};
 constexpr Text3 kTransactionsUnreadable{"Die Buchungsdatei kann nicht ge\xF6" "ffnet werden:",
@@ -108,7 +112,7 @@ int CheckBookName(Session& session, const std::string& name) {
     } else if (auto p = name.find_first_of(":\\."); p != std::string::npos) {
         error = name[p] == '.' ? 2 : 1;
     }
-    if (error != 0) ShowError(session.prompter, session.Language, error == 1 ? kNotDosName : kNoPeriodInName);
+    if (error != 0) ShowError(session.prompter, session.Language, error == 1 ? kNotAllowedInName : kNoPeriodInName);
     return error;
 }
 

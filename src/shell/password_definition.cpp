@@ -10,7 +10,7 @@ constexpr Text3 kFirstPrompt{"Bitte geben Sie Ihr Passwort ein: (Nur Buchstaben 
 constexpr Text3 kSecondPrompt{"Bitte geben Sie Ihr Passwort nochmals ein:", "Please re-enter your password:",
                               "S'il vous pla\xEEt, re-entrez votre mot de passe:"};
 constexpr Text3 kLettersAndDigits{"Bitte nur Buchstaben und Zahlen!\nBitte keine Umlaute !",
-                                  "Please letters and numbers only!\n",
+                                  "Please use letters and numbers only!\n",
                                   "Seulement des lettres et des chiffres, s\x92il vous pla\xEEt!\n"};
 // French keeps the English title here, as it always has.
 constexpr Text3 kLettersTitle{"Fehler!", "Error!", "Error!"};

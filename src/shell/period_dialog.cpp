@@ -14,8 +14,8 @@ constexpr Text3 kWindowCaption{"Buchungsperiode", "Accounting period", "P\xE9rio
 constexpr Text3 kWindowCaptionCarry{"N\xE4" "chste Buchungsperiode", "Next accounting period",
                                     "Prochaine p\xE9riode de l'exercice"};
 constexpr Text3 kBookkeepingNameLabel{"Buchhaltungs&name:", "System name:", "Nom de la compta:"};
-constexpr Text3 kNameRuleLabel{"(DOS-konformer Dateiname ohne Erweiterung)", "(DOS-compatible file name without extension)",
-                        "(Nom compatible avec DOS sans extension)"};
+constexpr Text3 kNameRuleLabel{"(1 bis 8 Zeichen, ohne Punkt und Leerzeichen)", "(1 to 8 characters, no period or blank)",
+                                "(1 \xE0 8 caract\xE8res, sans point ni espace)"};
 constexpr Text3 kStartDateLabel{"Buchungsperiode, Anfangsdatum", "Accounting period, start date",
                         "D\xE9" "but de la p\xE9riode de l'exercice"};
 constexpr Text3 kEndDateLabel{"Buchungsperiode,       Enddatum", "Accounting period,  end date",
@@ -30,7 +30,7 @@ constexpr Text3 kStrictModeNoteLabel{"(Aendern und L\xF6schen von Buchungen sind
 constexpr Text3 kStrictModeWarningLabel{
     "Warnung: Sie k\xF6nnen diese Einstellung nach Verlassen des Formulars (durch Klicken auf OK) nicht mehr "
     "\xE4ndern !!!",
-    "Warning: You will not be able to change this setting after having left this form by klicking on OK !!!",
+    "Warning: You will not be able to change this setting after having left this form by clicking on OK !!!",
     "Avis important: Vous ne pourrez plus changer cette option une fois que vous aurez quitt\xE9 ce formulaire en "
     "cliquant sur OK !!!"};
 constexpr Text3 kOkButton{"OK", "OK", "OK"};
@@ -58,7 +58,7 @@ constexpr Text3 kUpdateQuestion{
     "This file is already existing. Do you want to update it (all new transactions and the planning data already "
     "entered will be preserved) ?",
     "Ce fichier existe d\xE9j\xE0. Voulez vous, qu'il soit r\xE9vis\xE9 (toutes les transactions et les donn\xE9" "es "
-    "de planification seront conserv\xE9s.) ?"};
+    "de planification seront conserv\xE9" "es.) ?"};
 constexpr Text3 kChartsDiffer{
     "Die Kontenstrukturen stimmen nicht \xFC" "berein! Sie k\xF6nnen diese Buchhaltung nicht \xFC" "berschreiben. "
     "Bringen Sie beide Kontenpl\xE4ne zur exakten Uebereinstimmung oder f\xFChren Sie die Aenderungen der "
@@ -66,17 +66,17 @@ constexpr Text3 kChartsDiffer{
     "The charts of accounts are not identical! You cannot update this system. Make both charts of accounts exactly "
     "identical or enter any modifications of the new system's start balance and the last-year data manually.",
     "Les plans comptables ne sont pas identiques! Vous ne pouvez pas r\xE9viser cette comptabilit\xE9. Rendez les "
-    "deux plans comptables identiques ou entrez les valeur du bilan de d\xE9part et les valeurs planification de "
+    "deux plans comptables identiques ou entrez les valeurs du bilan de d\xE9part et les valeurs planification de "
     "l'ann\xE9" "e pass\xE9" "e \xE0 la main."};
 constexpr Text3 kCarried{
     "Die Buchhaltung wurde \xFC" "bertragen und ist zur Bearbeitung bereit. Beachten Sie bitte: Wenn Sie die "
     "Buchhaltung erneut \xFC" "bertragen wollen, dann d\xFCrfen Sie bis zur definitiven Uebertragung keine "
     "Aenderungen an den Kontenpl\xE4nen der alten und der neuen Buchungsperiode vornehmen!",
     "The system has been carried over and is ready for processing. Please note: If you plan to carry the system "
-    "over repeatedley, you must not make any changes to the charts of accounts of the old and the new system until "
+    "over repeatedly, you must not make any changes to the charts of accounts of the old and the new system until "
     "you have carried over the old system finally!",
     "La comptabilit\xE9 a \xE9t\xE9 transf\xE9r\xE9" "e. Notez s'il vous pla\xEEt: Si vous d\xE9sirez la "
-    "transf\xE9rer de nouveau, il ne faut pas - jusque apr\xE8s le transfert final - que les deux plans comptables "
+    "transf\xE9rer de nouveau, il ne faut pas - jusqu\'apr\xE8s le transfert final - que les deux plans comptables "
     "soient modifi\xE9s!"};
 
 void ShowPlainError(Session& session, const Text3& text) {

@@ -29,7 +29,7 @@ namespace {
 constexpr Text3 kCaptionNew{"Buchungsformular (Hinzuf\xFCgen)", "Transaction entry form (add)",
                             "Formulaire saisie transactions (adjonction)"};
 constexpr Text3 kCaptionEdit{"Buchungsformular (Aendern)", "Transaction entry form (edit)",
-                             "Formulaire saisie transactions (edition)"};
+                             "Formulaire saisie transactions (\xE9" "dition)"};
 constexpr Text3 kCaptionCopy{"Buchungsformular (Kopieren)", "Transaction entry form (copy)",
                              "Formulaire saisie transactions (duplication)"};
 constexpr Text3 kVerbuchen{"&Verbuchen", "Enter transact.", "Entrer la tr."};
@@ -45,7 +45,7 @@ constexpr Text3 kRechner{"&Taschenrechner", "Ca&lculator", "C&alculatrice"};
 constexpr Text3 kMemo{"&Memo", "&Memo", "&M\xE9mo"};
 constexpr Text3 kHelp{"Hilfe", "Help", "Aide"};
 constexpr Text3 kLabel10{"Sammelbetrag:", "Total amount:", "Montant total:"};
-constexpr Text3 kLabel2{"Betrag (- oder +):", "Amount (- or +):", "Montant (- or +):"};
+constexpr Text3 kLabel2{"Betrag (- oder +):", "Amount (- or +):", "Montant (- ou +):"};
 constexpr Text3 kLabel3{"Kto.:", "Acc.:", "C1:"};
 constexpr Text3 kLabel4{"GKto.:", "C.-Acc.:", "C2:"};
 constexpr Text3 kLabel5{"Buchungstext:", "Description:", "Libell\xE9:"};
@@ -55,7 +55,7 @@ constexpr Text3 kInsertMode{"[Einf\xFCgen]", "[Insert]", "[Ins\xE9rer]"};
 constexpr Text3 kOvertypeMode{"[Ueberschr.]", "[Overtype]", "[Remplacer]"};
 constexpr Text3 kListHeaders[7] = {
     {"Datum", "Date", "Date"},     {"Betrag", "Amount", "Montant"},
-    {"Kto.", "Acc.", "C1"},        {"Gkto.", "C-.Acc.", "C2"},
+    {"Kto.", "Acc.", "C1"},        {"Gkto.", "C.-Acc.", "C2"},
     {"Buchungstext", "Description", "Libell\xE9"}, {"M", "M", "M"},
     {"Nr.", "No.", "No."}};
 constexpr Text3 kUnknownCharacter{"Dieses Zeichen kann in der Buchhaltung nicht gespeichert werden.",

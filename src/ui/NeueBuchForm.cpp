@@ -13,7 +13,7 @@ namespace {
 
 constexpr Text3 kCaption{"Neue Buchhaltung", "New accounting system", "Nouvelle comptabilit\xE9"};
 constexpr Text3 kNextStep{
-    "Als n\xE4" "chstes m\xFCssen Sie einen Kontenplan eingeben. Sie k\xF6nne dabei jederzeit Hilfe holen "
+    "Als n\xE4" "chstes m\xFCssen Sie einen Kontenplan eingeben. Sie k\xF6nnen dabei jederzeit Hilfe holen "
     "(Befehlsleiste 'Hilfe').",
     "The next step will be to enter a chart of accounts. When doing that, you will always be able to get help "
     "(click the 'Help' button or press F1).",

@@ -115,7 +115,7 @@ private slots:
         QTest::addColumn<QString>("overtype");
         QTest::addColumn<QString>("header");
         QTest::newRow("de") << 0 << QString::fromUtf8("Buchungsformular (Hinzufügen)") << "[Ueberschr.]" << "Gkto.";
-        QTest::newRow("en") << 1 << "Transaction entry form (add)" << "[Overtype]" << "C-.Acc.";
+        QTest::newRow("en") << 1 << "Transaction entry form (add)" << "[Overtype]" << "C.-Acc.";
         QTest::newRow("fr") << 2 << "Formulaire saisie transactions (adjonction)" << "[Remplacer]" << "C2";
     }
     void captionsFollowTheLanguageAndTheMode() {

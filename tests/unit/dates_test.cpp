@@ -16,18 +16,20 @@ using test::ScriptedPrompter;
 // code under test, so that a changed message shows up as a failure.
 const Text3 kErrorTitleText{"Fehler!", "Error!", "Erreur!"};
 const Text3 kFormatMsg{"Falsches Format des Datums!", "Wrong date format!", "Mauvais format de la date!"};
-const Text3 kSeparatorMsg{
-    "Falscher oder fehlender Separator im Datum! Benutzen Sie denselben Separator, der in der "
-    "Windows-Systemsteuerung eingestellt wurde.",
-    "Wrong or missing date separator! Enter the same separator that has been defined in the Windows "
-    "control menu.",
-    "S\351parateur de date mauvais ou manquant! Entrez le m\352me s\351parateur que celui qui a \351t\351 "
-    "d\351fini dans le menu Contr\364le de Windows."};
+// The separator message names the separator of the settings.
+const Text3 kSeparatorDotMsg{
+    "Falscher oder fehlender Separator im Datum! Benutzen Sie den Separator der Regionaleinstellungen: \".\"",
+    "Wrong or missing date separator! Enter the separator of the regional settings: \".\"",
+    "S\351parateur de date mauvais ou manquant! Entrez le s\351parateur des param\350tres r\351gionaux: \".\""};
+const Text3 kSeparatorSlashMsg{
+    "Falscher oder fehlender Separator im Datum! Benutzen Sie den Separator der Regionaleinstellungen: \"/\"",
+    "Wrong or missing date separator! Enter the separator of the regional settings: \"/\"",
+    "S\351parateur de date mauvais ou manquant! Entrez le s\351parateur des param\350tres r\351gionaux: \"/\""};
 const Text3 kMonthMsg{"Unzul\344ssiger Monat!", "Illegal month!", "Mois ill\351gal!"};
 const Text3 kPeriodMsg{"Ausserhalb Buchungsperiode!", "Outside of accounting period!",
                        "En dehors de la p\351riode de l'exercice!"};
 const Text3 kActualMsg{"In Bereich 'Bisher'!", "In range 'Actual'!", "Dans la p\351riode 'Actuel'!"};
-const Text3 kMonthInDateMsg{"Unzul\344siger Monat im Datum!", "Illegal month in date!",
+const Text3 kMonthInDateMsg{"Unzul\344ssiger Monat im Datum!", "Illegal month in date!",
                             "Mois ill\351gal dans la date!"};
 const Text3 kDayMsg{"Unzul\344ssiger Tag im Datum", "Illegal day in date", "Jour ill\351gal dans la date"};
 
@@ -126,12 +128,12 @@ TEST(DatesParseShortDate, DayMonthCodeAndRefusals) {
         {"DMY", ".", "15.02", kMarchToAugust96, false, 1, 15, 2, 0, &kPeriodMsg},
         {"DMY", ".", "15.02", kMarchToAugust96, true, 1, 15, 2, 0, &kPeriodMsg},
         {"DMY", ".", "15.08", kMarchToAugust96, false, 0, 15, 8, 232, nullptr},
-        {"DMY", ".", "5/3", kYear96, false, 1, 0, 0, 0, &kSeparatorMsg},
-        {"DMY", ".", "5/3", kYear96, true, 1, 0, 0, 0, &kSeparatorMsg},
-        {"DMY", ".", "", kYear96, false, 1, 0, 0, 0, &kSeparatorMsg},
+        {"DMY", ".", "5/3", kYear96, false, 1, 0, 0, 0, &kSeparatorDotMsg},
+        {"DMY", ".", "5/3", kYear96, true, 1, 0, 0, 0, &kSeparatorDotMsg},
+        {"DMY", ".", "", kYear96, false, 1, 0, 0, 0, &kSeparatorDotMsg},
         {"MDY", "/", "3/5", kYear96, false, 0, 5, 3, 67, nullptr},
         {"MDY", "/", "4/31", kYear96, false, 1, 31, 4, 0, &kDayMsg},
-        {"MDY", "/", "5.3", kYear96, false, 1, 0, 0, 0, &kSeparatorMsg},
+        {"MDY", "/", "5.3", kYear96, false, 1, 0, 0, 0, &kSeparatorSlashMsg},
         {"YMD", "-", "3-5", kYear96, false, 0, 5, 3, 67, nullptr},
         {"YMD", "-", "2-30", kYear96, false, 1, 30, 2, 0, &kDayMsg},
     };

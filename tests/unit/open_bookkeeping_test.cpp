@@ -115,7 +115,8 @@ TEST(OpenBookkeeping, BookNamesFollowTheDosRules) {
     CheckBookName(s.session, "A.B");
     EXPECT_EQ(s.prompter.Last().text, "The file name must not contain a period!");
     CheckBookName(s.session, "A B");
-    EXPECT_EQ(s.prompter.Last().text, "Path or file name not conforming to DOS rules!");
+    EXPECT_EQ(s.prompter.Last().text,
+              "The name must not contain blanks or any of these characters: \" / \\ : [ ] | < > + = ; ,");
     EXPECT_EQ(s.prompter.Last().title, "Error!");
 }
 

@@ -114,7 +114,7 @@ TEST(PeriodDialog, FocusAfterEachKindOfError) {
         {"the open one as next period", true, "DEMO", "01.07.27", "30.06.28", PeriodDialogField::BookkeepingName,
          "Sie m\xFCssen einen neuen Buchhaltungsnamen verwenden!", "Fehler"},
         {"a month 13", false, "DEMO", "01.13.26", "30.06.27", PeriodDialogField::StartDate,
-         "Unzul\xE4siger Monat im Datum!", "Fehler!"},
+         "Unzul\xE4ssiger Monat im Datum!", "Fehler!"},
         {"31 June", false, "DEMO", "01.07.26", "31.06.27", PeriodDialogField::EndDate,
          "Unzul\xE4ssiger Tag im Datum", "Fehler!"},
         {"29 February of a common year", false, "DEMO", "01.03.26", "29.02.27", PeriodDialogField::EndDate,

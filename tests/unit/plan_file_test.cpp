@@ -59,7 +59,7 @@ TEST(PlanFile, DamagedRecordIsReportedOnceAndZeroedOnDisk) {
         {UiLanguage::English,
          "An error occurred when reading the file DEMO.PLA. The planning data of account  4000 will be set to zero.",
          "Error!"},
-        {UiLanguage::French, "Erreur de lecture du fichier DEMO.PLA. Le donn\xE9" "es planification  4000 seront "
+        {UiLanguage::French, "Erreur de lecture du fichier DEMO.PLA. Les donn\xE9" "es de planification du compte  4000 seront "
                              "annul\xE9" "es.",
          "Erreur!"},
     };

@@ -54,7 +54,7 @@ TEST(SheetView, DeletingAPostingUpdatesTheSheetAndTheBalances) {
     EXPECT_EQ(d.s.prompter.shown[0].text.substr(0, 44), "Wollen Sie diese Buchung wirklich l\xF6schen?\n\n");
     EXPECT_NE(d.s.prompter.shown[0].text.find("Nr. 12 "), std::string::npos) << d.s.prompter.shown[0].text;
     EXPECT_EQ(d.s.prompter.shown[1].text,
-              "Diese Ansicht ben\xF6tigt Neuberechnung /Neudarstellung. Wollen Sie diese jetzt durchf\xFChren?");
+              "Diese Ansicht ben\xF6tigt Neuberechnung/Neudarstellung. Wollen Sie diese jetzt durchf\xFChren?");
     EXPECT_EQ(d.s.prompter.shown[1].buttons, MessageButtons::OkCancel);
 
     EXPECT_EQ(RowOf(view, 12), -1);

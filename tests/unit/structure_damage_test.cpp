@@ -105,7 +105,8 @@ TEST(StructureDamage, OldFormatIsLeftUntouched) {
     EXPECT_EQ(opened.Status, StructureStatus::OldFormat);
     EXPECT_FALSE(opened.MagicMatched);
     ASSERT_EQ(s.prompter.shown.size(), 1u);
-    EXPECT_EQ(s.prompter.Last().text, "Altes Dateiformat !\nBitte zuerst mit KORVELTO.EXE umwandeln !");
+    EXPECT_EQ(s.prompter.Last().text,
+              "Altes Dateiformat !\nDiese Buchhaltung kann nicht ge\xF6" "ffnet werden: ihr Dateiformat wird nicht mehr gelesen.");
     EXPECT_EQ(s.prompter.Last().icon, MessageIcon::Exclamation);
     EXPECT_EQ(ReadBytes(s.dir / "DEMO.VLM"), old);
     EXPECT_FALSE(s.session.StructureLock.Held());
