@@ -33,9 +33,19 @@ RecordFile& RecordFile::operator=(RecordFile&& o) noexcept {
 
 bool RecordFile::Open(const std::filesystem::path& file, std::size_t recordSize, bool readOnly) {
     Close();
-    fd_ = sys::Open(file.c_str(), readOnly ? (O_RDONLY | O_CLOEXEC) : (O_RDWR | O_CREAT | O_CLOEXEC), 0666);
+    // Never waits on what only looks like a file: a FIFO or a device under
+    // a books file's name is refused rather than read from or hung on.
+    const int flags = (readOnly ? O_RDONLY : (O_RDWR | O_CREAT)) | O_CLOEXEC | O_NONBLOCK;
+    fd_ = sys::Open(file.c_str(), flags, 0600); // books files are the owner's alone
     if (fd_ < 0) {
         lastError_ = errno;
+        return false;
+    }
+    struct stat st{};
+    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+        lastError_ = S_ISDIR(st.st_mode) ? EISDIR : ENXIO;
+        ::close(fd_);
+        fd_ = -1;
         return false;
     }
     recordSize_ = recordSize;
@@ -61,11 +71,13 @@ std::int64_t RecordFile::Length() const {
 std::int64_t RecordFile::RecordCount() const { return Length() / static_cast<std::int64_t>(recordSize_); }
 std::int64_t RecordFile::TrailingBytes() const { return Length() % static_cast<std::int64_t>(recordSize_); }
 
-// Moves one whole record, however many calls the kernel takes for it.
-bool RecordFile::Transfer(std::int64_t number, const std::function<ssize_t(std::size_t, off_t)>& step) const {
+// Moves whole records, however many calls the kernel takes for them.
+bool RecordFile::Transfer(std::int64_t number, const std::function<ssize_t(std::size_t, off_t)>& step,
+                          std::size_t records) const {
     const off_t offset = static_cast<off_t>((number - 1) * static_cast<std::int64_t>(recordSize_));
+    const std::size_t size = records * recordSize_;
     std::size_t done = 0;
-    while (done < recordSize_) {
+    while (done < size) {
         const ssize_t n = step(done, offset + static_cast<off_t>(done));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
@@ -136,22 +148,49 @@ bool RecordFile::ReadAhead(std::int64_t count) const {
     return done == wanted;
 }
 
-bool RecordFile::Write(std::int64_t number, const unsigned char* in) {
-    if (number < 1) return false;
+bool RecordFile::Write(std::int64_t number, const unsigned char* in) { return WriteRecords(number, in, 1); }
+
+bool RecordFile::WriteRecords(std::int64_t first, const unsigned char* in, std::size_t count) {
+    if (first < 1 || count == 0) return false;
     if (readOnly_) {
-        pending_[number].assign(in, in + recordSize_);
+        for (std::size_t i = 0; i < count; ++i)
+            pending_[first + static_cast<std::int64_t>(i)].assign(in + i * recordSize_, in + (i + 1) * recordSize_);
         return true;
     }
-    const bool written = Transfer(number, [this, in](std::size_t done, off_t at) {
-        return sys::WriteAt(fd_, in + done, recordSize_ - done, at);
-    });
-    // A failed write may have changed part of the record on the disk: the
-    // next read goes there rather than trusting the old copy.
-    if (written)
-        Remember(number, in);
-    else if (number <= static_cast<std::int64_t>(known_.size()))
-        known_[static_cast<std::size_t>(number - 1)] = false;
+    const std::int64_t lengthBefore = Length();
+    const std::size_t size = count * recordSize_;
+    const bool written = Transfer(
+        first, [this, in, size](std::size_t done, off_t at) { return sys::WriteAt(fd_, in + done, size - done, at); },
+        count);
+    // A failed write may have changed part of a record on the disk: the
+    // next read goes there rather than trusting the old copy. What a failed
+    // append left behind the old end (a torn record) is cut off again, so
+    // that the file does not read as damaged.
+    if (!written && (first - 1) * static_cast<std::int64_t>(recordSize_) >= lengthBefore) {
+        const int err = lastError_;
+        if (::ftruncate(fd_, static_cast<off_t>(lengthBefore)) == 0) lastError_ = err;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::int64_t number = first + static_cast<std::int64_t>(i);
+        if (written)
+            Remember(number, in + i * recordSize_);
+        else if (number <= static_cast<std::int64_t>(known_.size()))
+            known_[static_cast<std::size_t>(number - 1)] = false;
+    }
     return written;
+}
+
+bool RecordFile::CutTo(std::int64_t count) {
+    if (fd_ < 0 || readOnly_ || count < 0) return false;
+    if (::ftruncate(fd_, static_cast<off_t>(count * static_cast<std::int64_t>(recordSize_))) != 0) {
+        lastError_ = errno;
+        return false;
+    }
+    if (count < static_cast<std::int64_t>(known_.size())) {
+        known_.resize(static_cast<std::size_t>(count));
+        kept_.resize(static_cast<std::size_t>(count) * recordSize_);
+    }
+    return true;
 }
 
 bool RecordFile::Sync() {

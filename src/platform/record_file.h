@@ -44,13 +44,21 @@ public:
     // read one by one later, as always; false when a read failed.
     bool ReadAhead(std::int64_t count) const;
     bool Write(std::int64_t number, const unsigned char* in);
+    // Writes `count` records from `first` on with one call: a posting and
+    // its sub-posting reach the disk together or, with a Sync after it,
+    // not at all (a torn write is cut off by CutTo).
+    bool WriteRecords(std::int64_t first, const unsigned char* in, std::size_t count);
+    // Cuts the file back to `count` whole records: an incomplete record
+    // after them, or what a failed append left, goes.
+    bool CutTo(std::int64_t count);
     // Makes every write so far durable; called at the end of a user action.
     bool Sync();
     int LastError() const { return lastError_; }
 
 private:
     std::int64_t Length() const;
-    bool Transfer(std::int64_t number, const std::function<ssize_t(std::size_t done, off_t at)>& step) const;
+    bool Transfer(std::int64_t number, const std::function<ssize_t(std::size_t done, off_t at)>& step,
+                  std::size_t records = 1) const;
     bool Recall(std::int64_t number, unsigned char* out) const;
     void Remember(std::int64_t number, const unsigned char* in) const;
     int fd_ = -1;

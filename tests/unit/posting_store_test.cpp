@@ -4,6 +4,8 @@
 #include "support/posting_books.h"
 #include "support/posting_snapshot.h"
 
+#include "support/fault_plan.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -203,11 +205,19 @@ TEST(PostingStore, AFailedWriteLeavesTheModelAsItWas) {
         SCOPED_TRACE(name);
         PostingDesk desk;
         ASSERT_EQ(desk.Post(Entry("20.3", "100", "1000", "3000", "Verkauf")).ErrorField, 0);
-        ASSERT_TRUE(desk.s.session.Transactions.Open("/dev/full", kRecordSize));
         desk.s.prompter.shown.clear();
         const auto before = SnapshotOf(desk.bk);
+        const std::int64_t records = desk.s.session.Transactions.RecordCount();
 
-        const StoreOutcome outcome = act(desk);
+        test::FaultPlan diskFull(test::Fault::DiskFull, 1); // the write stops half-way
+        StoreOutcome outcome;
+        {
+            ScopedFileFaults faults(diskFull);
+            outcome = act(desk);
+        }
+        // What a failed append wrote is cut off again: no torn record.
+        EXPECT_EQ(desk.s.session.Transactions.RecordCount(), records);
+        EXPECT_EQ(desk.s.session.Transactions.TrailingBytes(), 0);
 
         EXPECT_EQ(outcome.Refusal, PostingRefusal::WriteFailed);
         EXPECT_EQ(SnapshotOf(desk.bk), before);
