@@ -4,6 +4,7 @@
 #include "cli/dialog_session.h"
 #include "model/structure_file.h"
 #include "shell/period_dialog.h"
+#include "shell/transaction_repair.h"
 
 #include <ostream>
 
@@ -64,6 +65,10 @@ int CarryForwardCommand(const Options& options, Session& configured, std::ostrea
     Options old = options;
     old.Arguments = {args.Positional[0]};
     if (int status = OpenNamedBookkeeping(old, session, bk, OpenMode::ReadWrite); status != kOk) return status;
+    if (RefuseDamagedBooks(session, bk)) {
+        CloseBookkeeping(session, bk);
+        return kFileProblem;
+    }
 
     PeriodDialog::Setup setup;
     setup.CarryForwardMode = true;

@@ -56,6 +56,7 @@ int NewCommand(const Options& options, Session& session, std::ostream& out, std:
 int CarryForwardCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int PostCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int DeleteCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
+int RepairCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int ChartCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int ViewCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int GenerateCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);

@@ -1,4 +1,5 @@
 #include "cli/cli.h"
+#include "shell/transaction_repair.h"
 #include "model/books_commit.h"
 
 #include <algorithm>
@@ -13,19 +14,26 @@ constexpr Text3 kProtected{"Diese Buchhaltung ist mit einem Passwort gesch\xFCtz
                            "Cette comptabilit\xE9 est prot\xE9g\xE9" "e par un mot de passe (--password-file)."};
 constexpr Text3 kBadName{"Unzul\xE4ssiger Name einer Buchhaltung:", "Not a bookkeeping name:",
                          "Nom de comptabilit\xE9 ill\xE9gal:"};
+constexpr Text3 kRepairHint{"Mit velmora-cli repair %1 --yes werden sie als gel\xF6scht markiert.",
+                            "velmora-cli repair %1 --yes marks them deleted.",
+                            "velmora-cli repair %1 --yes les marque comme effac\xE9" "es."};
 constexpr Text3 kNoPasswordFile{"Die Passwortdatei kann nicht gelesen werden:", "The password file cannot be read:",
                                 "Le fichier du mot de passe ne peut pas \xEAtre lu:"};
 
-// A bookkeeping is named by its base name (the ".VLM" may be given); a name
-// that could point outside the program directory is refused.
+std::string FillIn(std::string text, const std::string& value) {
+    text.replace(text.find("%1"), 2, value);
+    return text;
+}
+
+// A bookkeeping is named by its base name (the ".VLM" may be given), by
+// the rule every maker of books follows.
 bool BaseName(std::string name, std::string& base) {
     if (name.size() > 4) {
         std::string ext = name.substr(name.size() - 4);
         std::transform(ext.begin(), ext.end(), ext.begin(), ::toupper);
         if (ext == ".VLM") name.resize(name.size() - 4);
     }
-    if (name.empty() || name.size() > 8) return false;
-    if (name.find_first_of("/\\.\"*?:") != std::string::npos) return false;
+    if (!IsBookName(name)) return false;
     base = name;
     return true;
 }
@@ -75,6 +83,13 @@ int OpenNamedBookkeeping(const Options& options, Session& session, Bookkeeping& 
     OpenOutcome opened =
         OpenBookkeeping(session, bk, file.filename().string(), PasswordFrom(options, session, passwordFileUnreadable), mode);
     if (outcome) *outcome = opened;
+    if (opened.ErrorField == 0 && opened.Recovered == Recovery::RolledForward)
+        ShowNotice(session.prompter, session.Language, kInterruptedChangeCompleted);
+    // The program offers the repair when it opens damaged books; here the
+    // way to it is named.
+    if (opened.ErrorField == 0 && options.Command != "repair" && NeedsRepair(session, bk))
+        session.prompter.Show({FillIn(session.Text(kRepairHint), name), session.Text(kNoticeTitle),
+                               MessageIcon::Information, MessageButtons::Ok});
     if (opened.ErrorField == 0) return kOk;
     if (opened.PasswordCancelled) return passwordFileUnreadable ? kFileProblem : kRefused;
     return kFileProblem;

@@ -22,6 +22,7 @@ constexpr const char* kUsageText =
     "                       enter one posting (and its linked tax sub-posting)\n"
     "  delete NAME NUMBER --yes [--with-sub-posting yes|no]\n"
     "                       delete the posting NUMBER (and the sub-postings made from it)\n"
+    "  repair NAME --yes   mark the damaged records deleted, keeping a copy of NAME.TRA\n"
     "  chart NAME [--load FILE]\n"
     "                       the chart as the editor shows it; with --load, set up the chart of\n"
     "                       a bookkeeping without postings from a tab-separated UTF-8 file\n"
@@ -46,7 +47,7 @@ constexpr const char* kUsageText =
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     Options options;
     std::string error;
-    // --yes confirms the question a command would ask; only delete asks one.
+    // --yes confirms the question a command would ask: delete and repair.
     std::vector<std::string> rest;
     for (const auto& a : args) {
         if (a == "--yes")
@@ -58,7 +59,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         err << "velmora-cli: " << error << "\n" << kUsageText;
         return kUsage;
     }
-    if (options.Yes && options.Command != "delete") {
+    if (options.Yes && options.Command != "delete" && options.Command != "repair") {
         err << "velmora-cli: --yes does not go with " << options.Command << "\n" << kUsageText;
         return kUsage;
     }
@@ -69,7 +70,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         err << "velmora-cli: " << error << "\n";
         return kUsage;
     }
-    const bool namesBooks = options.Command == "info" || options.Command == "upgrade" || options.Command == "check";
+    const bool namesBooks = options.Command == "info" || options.Command == "upgrade" || options.Command == "check" ||
+                            options.Command == "repair";
     if (namesBooks && options.Arguments.size() != 1) {
         err << "velmora-cli: " << options.Command << " takes one bookkeeping name\n" << kUsageText;
         return kUsage;
@@ -92,6 +94,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (options.Command == "carry-forward") return CarryForwardCommand(options, session, out, err);
     if (options.Command == "post") return PostCommand(options, session, out, err);
     if (options.Command == "delete") return DeleteCommand(options, session, out, err);
+    if (options.Command == "repair") return RepairCommand(options, session, out, err);
     if (options.Command == "chart") return ChartCommand(options, session, out, err);
     if (options.Command == "view") return ViewCommand(options, session, out, err);
     if (options.Command == "generate") return GenerateCommand(options, session, out, err);

@@ -8,6 +8,7 @@ namespace velmora {
 void ResetBookkeeping(Bookkeeping& bk) {
     bk.Views.LastValidationError = 0;
     bk.PostingIndex.assign(1, IndexEntry{});
+    bk.DamagedRecords.clear();
     bk.AccountBlocks.clear();
     bk.AccountBlocksIndexCount = -1;
     bk.ClassBounds.fill(0);
@@ -111,7 +112,14 @@ PeriodMonths PeriodMonthsOf(const Bookkeeping& bk) {
             bk.PeriodEndYearText};
 }
 
+std::string PlainText(std::string text) {
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+    return text;
+}
+
 std::string KeepableText(std::string text) {
+    text = PlainText(std::move(text));
     std::replace(text.begin(), text.end(), '"', '\'');
     return text;
 }

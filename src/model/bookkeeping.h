@@ -119,6 +119,10 @@ struct Bookkeeping {
     // 4. Postings and the posting index (entries 1..IndexCount(); entry 0 unused)
     std::int32_t TransactionCount = 0;
     std::vector<IndexEntry> PostingIndex = std::vector<IndexEntry>(1);
+    // Records that loading left out as damaged: none of the balances holds
+    // them, so nothing may be carried on from these books until they are
+    // repaired (marked deleted).
+    std::vector<std::int32_t> DamagedRecords;
     int PostingsDirty = 0;
     // Every account's run of entries, by table position, as EnsureAccountOrder
     // last left the index (see AccountEntries); built for the IndexCount
@@ -191,8 +195,14 @@ void ResizeLinkedAccounts(Bookkeeping& bk, int newLinkedMax);
 // The period as the date checks see it.
 PeriodMonths PeriodMonthsOf(const Bookkeeping& bk);
 
+// A text typed or read in: control characters (line ends, tabs, escape,
+// DEL) become blanks. In a posting text, a name or a header they would
+// break the rows of every listing, export and file made of it.
+std::string PlainText(std::string text);
+
 // A text the structure file keeps may not hold a double quote (the format
-// has no escape for it): a quote is kept as a single quote instead.
+// has no escape for it): a quote is kept as a single quote instead; and it
+// is a plain text.
 std::string KeepableText(std::string text);
 
 } // namespace velmora

@@ -18,7 +18,6 @@ constexpr Text3 kDamagedRecords{"Die Buchungsdatei enth\xE4lt besch\xE4" "digte 
                                 "The transaction file holds damaged postings. They are left out:",
                                 "Le fichier des transactions contient des transactions endommag\xE9" "es. Elles ne "
                                 "sont pas prises en compte:"};
-constexpr Text3 kPostingNumbers{"Buchungsnummer(n)", "Transaction number(s)", "Num\xE9ro(s) de transaction"};
 constexpr Text3 kIncompleteRecord{"Der letzte Datensatz ist unvollst\xE4ndig und wird nicht gelesen.",
                                   "The last record is incomplete and is not read.",
                                   "Le dernier enregistrement est incomplet et n'est pas lu."};
@@ -73,24 +72,24 @@ void AppendEntries(Bookkeeping& bk, const TransactionRecord& r, std::int32_t n) 
     bk.Accounts[g].AccountBalance -= r.Amount;
 }
 
-std::string NumberList(const std::vector<std::int32_t>& numbers) {
-    std::string s;
-    for (std::size_t i = 0; i < numbers.size() && i < 50; ++i) s += (i ? ", " : "") + std::to_string(numbers[i]);
-    if (numbers.size() > 50) s += ", ...";
-    return s;
-}
-
 void WarnAboutDamage(Session& session, const LoadReport& report) {
     std::string text;
     if (!report.DamagedRecords.empty())
-        text = session.Text(kDamagedRecords) + "\n" + session.Text(kPostingNumbers) + ": " +
-               NumberList(report.DamagedRecords);
+        text = session.Text(kDamagedRecords) + "\n" + session.Text(kPostingNumbersLabel) + ": " +
+               PostingNumberList(report.DamagedRecords);
     if (report.TrailingBytes > 0) text += (text.empty() ? "" : "\n") + session.Text(kIncompleteRecord);
     if (!text.empty())
         session.prompter.Show({text, session.Text(kWarningTitle), MessageIcon::Exclamation, MessageButtons::Ok});
 }
 
 } // namespace
+
+std::string PostingNumberList(const std::vector<std::int32_t>& numbers) {
+    std::string s;
+    for (std::size_t i = 0; i < numbers.size() && i < 50; ++i) s += (i ? ", " : "") + std::to_string(numbers[i]);
+    if (numbers.size() > 50) s += ", ...";
+    return s;
+}
 
 bool OpenTransactionFile(Session& session, const std::string& name, bool readOnly) {
     return session.Transactions.Open(BookkeepingFile(session, name, ".TRA"), kRecordSize, readOnly);
@@ -172,6 +171,7 @@ LoadReport LoadTransactions(Session& session, Bookkeeping& bk) {
     file.Sync();
     session.status.FinishProgress();
     session.status.HideProgress();
+    bk.DamagedRecords = report.DamagedRecords;
     WarnAboutDamage(session, report);
     if (report.WriteFailed)
         ShowError(session.prompter, session.Language,

@@ -43,6 +43,10 @@ TransactionRecord RecordOf(const PostingToWrite& posting, const std::string& key
 // Writes record |number|; a failed write is reported and returns false.
 bool WriteTransaction(Session& session, const Bookkeeping& bk, std::int32_t number, const PostingToWrite& posting);
 
+inline constexpr Text3 kPostingNumbersLabel{"Buchungsnummer(n)", "Transaction number(s)", "Num\xE9ro(s) de transaction"};
+// Numbers of postings for a message, comma-separated, the first fifty.
+std::string PostingNumberList(const std::vector<std::int32_t>& numbers);
+
 struct LoadReport {
     std::vector<std::int32_t> DamagedRecords; // not indexed, not normalised, not rewritten
     std::int64_t TrailingBytes = 0;           // an incomplete last record, left as it is

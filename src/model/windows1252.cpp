@@ -65,6 +65,10 @@ std::optional<std::string> Utf8To1252(std::string_view utf8) {
             if ((cc & 0xC0) != 0x80) return std::nullopt;
             cp = (cp << 6) | (cc & 0x3F);
         }
+        // Only the shortest form of a character is UTF-8: an overlong form
+        // ("\xC1\x81" for "A") would pass what a check of the text let by.
+        constexpr char32_t kShortest[] = {0, 0x80, 0x800, 0x10000};
+        if (cp < kShortest[extra] || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
         auto byte = ByteOf1252(cp);
         if (!byte) return std::nullopt;
         out += static_cast<char>(*byte);

@@ -61,7 +61,8 @@ Resolved Resolve(Session& session, const Bookkeeping& bk, const PostingEntry& en
 // take the absolute value either way.
 PostingToWrite RecordToWrite(const Resolved& p, const PostingEntry& entry) {
     return {static_cast<std::int16_t>(p.DayCode), p.Amount, static_cast<std::int16_t>(-p.Account),
-            static_cast<std::int16_t>(p.CounterAccount), entry.PostingText, entry.CurrentFlagA, entry.CurrentFlagB};
+            static_cast<std::int16_t>(p.CounterAccount), PlainText(entry.PostingText), entry.CurrentFlagA,
+            entry.CurrentFlagB};
 }
 
 IndexEntry AccountSide(const Bookkeeping& bk, const Resolved& p, std::int32_t number) {

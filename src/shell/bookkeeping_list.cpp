@@ -1,4 +1,5 @@
 #include "shell/bookkeeping_list.h"
+#include "shell/transaction_repair.h"
 #include "model/settings_files.h"
 #include "model/text_helpers.h"
 
@@ -9,9 +10,6 @@ namespace {
 
 // The user was told, when the change could not be completed, that the
 // next opening would complete it: this says that it has.
-constexpr Text3 kCompleted{"Eine unterbrochene \xC4nderung dieser Buchhaltung wurde jetzt abgeschlossen.",
-                           "An interrupted change of this bookkeeping has now been completed.",
-                           "Une modification interrompue de cette comptabilit\xE9 a \xE9t\xE9 achev\xE9" "e."};
 
 // A base name of one to eight characters without path characters: anything
 // else cannot have been made by the program and is not offered.
@@ -47,7 +45,8 @@ OpenOutcome OpenFromList(Session& session, Bookkeeping& bk, const std::string& f
     WriteLastFile(session.ProgramDir, fileName);
     OpenOutcome outcome = OpenBookkeeping(session, bk, fileName, askPassword);
     if (outcome.ErrorField == 0 && outcome.Recovered == Recovery::RolledForward)
-        ShowNotice(session.prompter, session.Language, kCompleted);
+        ShowNotice(session.prompter, session.Language, kInterruptedChangeCompleted);
+    if (outcome.ErrorField == 0) OfferRepair(session, bk);
     return outcome;
 }
 

@@ -1,5 +1,6 @@
 // The carry forward's sequence and its planning and balance part.
 #include "shell/carry_forward.h"
+#include "shell/transaction_repair.h"
 #include "model/books_commit.h"
 #include "model/posting_index.h"
 #include "model/settings_files.h"
@@ -226,6 +227,8 @@ int CarryPlanAndBalances(Session& session, Bookkeeping& next, const NextStructur
 }
 
 CarryForwardStatus CarryForward(Session& session, Bookkeeping& bk, const CarryForwardRequest& request) {
+    // Damaged records are in no balance: the new year would open without them.
+    if (RefuseDamagedBooks(session, bk)) return CarryForwardStatus::NotWritten;
     NextStructure* update = request.Update;
     const std::string& newName = request.NewName;
     // A carry forward into a new name that a crash interrupted is settled

@@ -5,15 +5,16 @@
 
 #include <cstring>
 
+#include <algorithm>
+
 namespace velmora {
 namespace {
 
-// Says what is not allowed, so that the user need not know the rules of
+// Says what a name may be, so that the user need not know the rules of
 // file names.
-constexpr Text3 kNotAllowedInName{
-    "Der Name darf weder Leerzeichen noch eines dieser Zeichen enthalten: \" / \\ : [ ] | < > + = ; ,",
-    "The name must not contain blanks or any of these characters: \" / \\ : [ ] | < > + = ; ,",
-    "Le nom ne doit contenir ni espace ni aucun de ces caract\xE8res: \" / \\ : [ ] | < > + = ; ,"};
+constexpr Text3 kNameRule{"Ein Name besteht aus 1 bis 8 Buchstaben A-Z, Ziffern 0-9, _ und -.",
+                          "A name is 1 to 8 of the letters A-Z, the digits 0-9, _ and -.",
+                          "Un nom se compose de 1 \xE0 8 lettres A-Z, chiffres 0-9, _ et -."};
 constexpr Text3 kNoPeriodInName{"Name darf keinen Punkt enthalten!", "The file name must not contain a period!",
                                 "Le nom du fichier ne doit pas contenir un point!"};
 constexpr Text3 kTransactionsUnreadable{"Die Buchungsdatei kann nicht ge\xF6" "ffnet werden:",
@@ -105,14 +106,18 @@ OpenOutcome OpenBookkeeping(Session& session, Bookkeeping& bk, const std::string
     return outcome;
 }
 
+bool IsBookName(std::string_view name) {
+    if (name.empty() || name.size() > kBookNameMaxLength) return false;
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+    });
+}
+
 int CheckBookName(Session& session, const std::string& name) {
-    int error = 0;
-    if (name.find_first_of("\"/[]|<>+=;, ") != std::string::npos) {
-        error = 1;
-    } else if (auto p = name.find_first_of(":\\."); p != std::string::npos) {
-        error = name[p] == '.' ? 2 : 1;
-    }
-    if (error != 0) ShowError(session.prompter, session.Language, error == 1 ? kNotAllowedInName : kNoPeriodInName);
+    if (IsBookName(name)) return 0;
+    // A period gets its own message: users type an extension.
+    const int error = name.find('.') != std::string::npos ? 2 : 1;
+    ShowError(session.prompter, session.Language, error == 1 ? kNameRule : kNoPeriodInName);
     return error;
 }
 

@@ -10,9 +10,15 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace velmora {
 
+// Said after opening when it completed a change a crash had interrupted.
+inline constexpr Text3 kInterruptedChangeCompleted{
+    "Eine unterbrochene \xC4nderung dieser Buchhaltung wurde jetzt abgeschlossen.",
+    "An interrupted change of this bookkeeping has now been completed.",
+    "Une modification interrompue de cette comptabilit\xE9 a \xE9t\xE9 achev\xE9" "e."};
 inline constexpr Text3 kWrongPassword{"Falsches Passwort!", "Wrong password!", "Mot de passe mauvais!"};
 
 // Asks for the password of a protected bookkeeping until it verifies
@@ -46,8 +52,13 @@ OpenOutcome OpenBookkeeping(Session& session, Bookkeeping& bk, const std::string
 // Closes the open bookkeeping's files and forgets its key.
 void CloseBookkeeping(Session& session, Bookkeeping& bk);
 
-// DOS conformity of a bookkeeping name: 0 passes, 1 a character that a
-// path cannot hold, 2 a period. The message is shown for 1 and 2.
+// A bookkeeping's name: 1 to 8 of A-Z, a-z, 0-9, "_" and "-", the same
+// rule for every way a bookkeeping is made or named; nothing that a path,
+// a shell or a listing could read as more than a name.
+inline constexpr std::size_t kBookNameMaxLength = 8;
+bool IsBookName(std::string_view name);
+// The same with the message: 0 passes, 2 a period (an extension typed),
+// 1 anything else.
 int CheckBookName(Session& session, const std::string& name);
 
 bool FileExists(const std::filesystem::path& file);

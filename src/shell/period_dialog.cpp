@@ -14,8 +14,8 @@ constexpr Text3 kWindowCaption{"Buchungsperiode", "Accounting period", "P\xE9rio
 constexpr Text3 kWindowCaptionCarry{"N\xE4" "chste Buchungsperiode", "Next accounting period",
                                     "Prochaine p\xE9riode de l'exercice"};
 constexpr Text3 kBookkeepingNameLabel{"Buchhaltungs&name:", "System name:", "Nom de la compta:"};
-constexpr Text3 kNameRuleLabel{"(1 bis 8 Zeichen, ohne Punkt und Leerzeichen)", "(1 to 8 characters, no period or blank)",
-                                "(1 \xE0 8 caract\xE8res, sans point ni espace)"};
+constexpr Text3 kNameRuleLabel{"(1 bis 8 Zeichen: A-Z, 0-9, _ und -)", "(1 to 8 characters: A-Z, 0-9, _ and -)",
+                                "(1 \xE0 8 caract\xE8res: A-Z, 0-9, _ et -)"};
 constexpr Text3 kStartDateLabel{"Buchungsperiode, Anfangsdatum", "Accounting period, start date",
                         "D\xE9" "but de la p\xE9riode de l'exercice"};
 constexpr Text3 kEndDateLabel{"Buchungsperiode,       Enddatum", "Accounting period,  end date",

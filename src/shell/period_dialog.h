@@ -65,7 +65,6 @@ std::string DateFieldKey(char typed, const DateSettings& dates);
 // Width of a text in twips in the font the header line is printed in.
 using TextWidth = std::function<int(const std::string& text)>;
 
-inline constexpr std::size_t kBookNameMaxLength = 8;
 inline constexpr std::size_t kPeriodDateMaxLength = 8;
 inline constexpr int kHeaderMaxTwips = 9440;
 inline constexpr int kPeriodNameAndDateHelpTopic = 10;

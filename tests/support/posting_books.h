@@ -66,6 +66,14 @@ inline Bookkeeping PostingBooks() {
     return bk;
 }
 
+// The posting books saved as DEMO in the session's program directory, and
+// let go, for velmora-cli to open.
+inline void SavePostingBooks(BooksSession& s) {
+    Bookkeeping bk = PostingBooks();
+    ASSERT_EQ(WriteStructure(s.session, bk), 0);
+    s.session.StructureLock.Release();
+}
+
 inline constexpr int kVatDefinition = 2, kDiscountDefinition = 3, kUserTaxDefinition = 4;
 
 inline PostingEntry Entry(const std::string& date, const std::string& amount, const std::string& account,

@@ -98,9 +98,7 @@ class AmountCli : public ::testing::Test {
 protected:
     void SetUp() override {
         env.Set("VELMORA_CONFIG_DIR", (books.dir / "config").string());
-        Bookkeeping bk = test::PostingBooks();
-        ASSERT_EQ(WriteStructure(books.session, bk), 0);
-        books.session.StructureLock.Release();
+        test::SavePostingBooks(books);
     }
     // The amount of the posting stored last, or nothing.
     std::optional<Currency> Post(const char* typed, const NumberSettings& ns) {

@@ -102,10 +102,12 @@ TEST(OpenBookkeeping, ASecondProgramFindsTheBooksInUse) {
     EXPECT_EQ(std::system(command.c_str()), 0);
 }
 
-TEST(OpenBookkeeping, BookNamesFollowTheDosRules) {
+TEST(OpenBookkeeping, BookNamesAreLettersDigitsUnderscoreAndHyphen) {
     struct Case { std::string name; int error; };
-    for (const Case& c : {Case{"ACME", 0}, Case{"ACME96", 0}, Case{"MY BOOK", 1}, Case{"A.B", 2}, Case{"C:X", 1},
-                          Case{"a/b", 1}, Case{"..", 2}, Case{"x\\y.z", 1}, Case{"a=b", 1}}) {
+    for (const Case& c : {Case{"ACME", 0}, Case{"acme-96", 0}, Case{"A_B", 0}, Case{"12345678", 0},
+                          Case{"123456789", 1}, Case{"", 1}, Case{"MY BOOK", 1}, Case{"A.B", 2}, Case{"C:X", 1},
+                          Case{"a/b", 1}, Case{"..", 2}, Case{"x\\y.z", 2}, Case{"a=b", 1}, Case{"*", 1},
+                          Case{"A\nB", 1}, Case{"A\tB", 1}, Case{"M\xFCller", 1}, Case{"\xC3\xA9t\xC3\xA9", 1}}) {
         BooksSession s;
         EXPECT_EQ(CheckBookName(s.session, c.name), c.error) << c.name;
         EXPECT_EQ(s.prompter.shown.size(), c.error ? 1u : 0u) << c.name;
@@ -115,8 +117,7 @@ TEST(OpenBookkeeping, BookNamesFollowTheDosRules) {
     CheckBookName(s.session, "A.B");
     EXPECT_EQ(s.prompter.Last().text, "The file name must not contain a period!");
     CheckBookName(s.session, "A B");
-    EXPECT_EQ(s.prompter.Last().text,
-              "The name must not contain blanks or any of these characters: \" / \\ : [ ] | < > + = ; ,");
+    EXPECT_EQ(s.prompter.Last().text, "A name is 1 to 8 of the letters A-Z, the digits 0-9, _ and -.");
     EXPECT_EQ(s.prompter.Last().title, "Error!");
 }
 

@@ -1,4 +1,6 @@
 #include "cli/cli.h"
+#include "model/transaction_file.h"
+#include "shell/open_bookkeeping.h"
 #include "support/posting_books.h"
 #include "support/scoped_environment.h"
 
@@ -111,6 +113,22 @@ TEST_F(PostingCliTest, DeleteNeedsYesAndDeletesOnce) {
     EXPECT_EQ(bk.TransactionCount, 2);
     EXPECT_EQ(bk.IndexCount(), 2);
     EXPECT_EQ(bk.Accounts[14].AccountBalance, -AmountFromText("107.50")); // the sale stays, its tax is gone
+}
+
+// A line end or a tab in a posting text would forge rows in every listing
+// made of it: control characters are stored as blanks. A text that is not
+// UTF-8 in its shortest form is refused, not read as another character.
+TEST_F(PostingCliTest, TextsAreTexts) {
+    ASSERT_EQ(Run({"post", "DEMO", "5.7", "20", "1000", "1100", "a\tb\nc\r\x1B[1m"}), 0) << err.str();
+    Bookkeeping bk = Reopened();
+    ASSERT_EQ(OpenBookkeeping(books.session, bk, "DEMO.VLM", {}, OpenMode::ReadOnly).ErrorField, 0);
+    EXPECT_EQ(ReadTransaction(books.session, bk, 1).PostingText, "a b c  [1m");
+    CloseBookkeeping(books.session, bk);
+    for (const char* overlong : {"\xC1\x81", "\xE0\x80\xA2", "\xED\xA0\x80", "\xC3"}) {
+        SCOPED_TRACE(overlong);
+        EXPECT_EQ(Run({"post", "DEMO", "5.7", "20", "1000", "1100", overlong}), 1);
+        EXPECT_NE(err.str().find("cannot keep"), std::string::npos) << err.str();
+    }
 }
 
 TEST_F(PostingCliTest, StrictBooksKeepTheirPostings) {
