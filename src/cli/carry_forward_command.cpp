@@ -6,6 +6,7 @@
 #include "shell/period_dialog.h"
 #include "shell/transaction_repair.h"
 
+#include <chrono>
 #include <ostream>
 
 namespace velmora::cli {
@@ -15,19 +16,24 @@ constexpr Text3 kNoPasswordFile{"Die n\xE4" "chste Buchungsperiode ist mit einem
                                 "The next period is protected by a password (--password-file).",
                                 "La p\xE9riode suivante est prot\xE9g\xE9" "e par un mot de passe (--password-file)."};
 
-std::string NextYear(const std::string& yearText) {
-    const int next = (RoundToInteger(NumericValue(yearText)) + 1) % 100;
-    return std::string(1, static_cast<char>('0' + next / 10)) + static_cast<char>('0' + next % 10);
-}
-
-// The same days a year later; a period ending with February ends with it
-// again, on the 28th or the 29th.
+// The default next period starts the day after the present one ends and
+// runs one year, so that no day falls between the two (a year from the
+// 29th of February runs to the 28th).
 void NextPeriodTexts(const Session& session, const Bookkeeping& bk, std::string& start, std::string& end) {
-    const std::string endYear = NextYear(bk.PeriodEndYearText);
-    int endDay = bk.PeriodEndDay;
-    if (bk.PeriodEndMonth == 2 && endDay >= 28) endDay = RoundToInteger(NumericValue(endYear)) % 4 == 0 ? 29 : 28;
-    start = FormatFullDate(bk.PeriodStartDay, bk.PeriodStartMonth, NextYear(bk.PeriodStartYearText), session.Dates);
-    end = FormatFullDate(endDay, bk.PeriodEndMonth, endYear, session.Dates);
+    using namespace std::chrono;
+    const int endYear = RoundToInteger(NumericValue(bk.PeriodEndCentury + bk.PeriodEndYearText));
+    const year_month_day first{sys_days{year_month_day{year{endYear}, month{static_cast<unsigned>(bk.PeriodEndMonth)},
+                                                       day{static_cast<unsigned>(bk.PeriodEndDay)}}} +
+                               days{1}};
+    const year_month_day last{sys_days{first + years{1}} - days{1}};
+    auto text = [&session](const year_month_day& d) {
+        const int y = static_cast<int>(d.year()) % 100;
+        const std::string yy{static_cast<char>('0' + y / 10), static_cast<char>('0' + y % 10)};
+        return FormatFullDate(static_cast<int>(static_cast<unsigned>(d.day())),
+                              static_cast<int>(static_cast<unsigned>(d.month())), yy, session.Dates);
+    };
+    start = text(first);
+    end = text(last);
 }
 
 // A next period under another password than the open one: the password of
@@ -83,7 +89,7 @@ int CarryForwardCommand(const Options& options, Session& configured, std::ostrea
     const PeriodDialogResult result = dialog.Ok();
     int status = kOk;
     if (!result.Closed)
-        status = result.WriteFailed ? kFileProblem : kRefused;
+        status = result.FileProblem ? kFileProblem : kRefused;
     else if (result.Next != AfterPeriodDialog::MainWindow)
         status = kFileProblem; // written, but the new bookkeeping could not be opened
     else

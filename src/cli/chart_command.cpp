@@ -10,10 +10,10 @@
 // after the last account are not kept.
 #include "chart/chart_editor.h"
 #include "cli/cli.h"
+#include "platform/regular_file.h"
 #include "cli/dialog_session.h"
 #include "model/windows1252.h"
 
-#include <fstream>
 #include <iterator>
 #include <optional>
 #include <ostream>
@@ -21,6 +21,10 @@
 
 namespace velmora::cli {
 namespace {
+
+// A template of a full chart takes some 50 kB; a file far beyond that is
+// not a chart template.
+constexpr std::size_t kTemplateMaxBytes = 2 * 1024 * 1024;
 
 // The row checks' messages, told with the line of the template they refuse.
 class LinePrompter : public Prompter {
@@ -142,13 +146,14 @@ bool TypeRows(ChartEditor& editor, const std::vector<TemplateRow>& rows, LinePro
 }
 
 int Load(const Options& options, Session& configured, const std::string& file, std::ostream& err) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        err << "velmora-cli: chart: cannot read " << file << "\n";
+    std::string bytes, problem;
+    if (!ReadRegularFile(file, kTemplateMaxBytes, bytes, problem)) {
+        err << "velmora-cli: chart: cannot read " << problem << "\n";
         return kFileProblem;
     }
+    std::istringstream in(bytes);
     std::vector<TemplateRow> rows;
-    std::string line, problem;
+    std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         const std::optional<TemplateRow> row = ParseLine(line, number, problem);
         if (!row) {
@@ -158,6 +163,11 @@ int Load(const Options& options, Session& configured, const std::string& file, s
         rows.push_back(*row);
     }
     while (!rows.empty() && rows.back().Empty) rows.pop_back();
+    // An empty template would only empty the chart: that is not loading one.
+    if (rows.empty()) {
+        err << "velmora-cli: " << file << ": the template holds no account\n";
+        return kRefused;
+    }
     if (rows.size() > static_cast<std::size_t>(kMaxAccounts)) {
         err << "velmora-cli: " << file << ": a chart has at most " << kMaxAccounts << " rows\n";
         return kRefused;

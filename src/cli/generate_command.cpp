@@ -38,7 +38,7 @@ int GenerateCommand(const Options& options, Session& session, std::ostream& out,
     request.Size = size == "full" ? generator::BooksSize::Full : generator::BooksSize::Demo;
     request.Language = session.Language;
     const generator::GenerateOutcome made = generator::GenerateBooks(session, request);
-    if (made.ErrorField != 0) return kRefused; // the message is on stderr
+    if (made.ErrorField != 0) return made.ErrorField == 2 ? kFileProblem : kRefused; // the message is on stderr
     out << made.TransactionCount << " postings (" << made.DeletedCount << " deleted)\n";
     if (!made.LedgerFile.empty()) out << made.LedgerFile.string() << "\n";
     return kOk;

@@ -15,8 +15,8 @@ namespace velmora::cli {
 namespace {
 
 int ExitStatusOf(const PeriodDialogResult& result) {
-    if (result.Closed) return result.WriteFailed ? kFileProblem : kOk;
-    return result.WriteFailed ? kFileProblem : kRefused;
+    if (result.Closed) return result.FileProblem ? kFileProblem : kOk;
+    return result.FileProblem ? kFileProblem : kRefused;
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 #include "cli/cli.h"
+#include "platform/regular_file.h"
 #include "shell/transaction_repair.h"
 #include "model/books_commit.h"
 
 #include <algorithm>
-#include <fstream>
+#include <sstream>
 
 namespace velmora::cli {
 namespace {
@@ -53,9 +54,12 @@ std::optional<std::string> KeyFromPasswordFile(const Options& options, Session& 
         ShowError(session.prompter, session.Language, noFileGiven);
         return std::nullopt;
     }
-    std::ifstream in(options.PasswordFile);
+    // A password file is a small regular file: nothing else is waited on or read.
+    std::string bytes, problem;
+    const bool read = ReadRegularFile(options.PasswordFile, 4096, bytes, problem);
+    std::istringstream in(bytes);
     std::string typed;
-    if (!in || !std::getline(in, typed)) {
+    if (!read || !std::getline(in, typed)) {
         if (unreadable) *unreadable = true;
         ShowError(session.prompter, session.Language, session.Text(kNoPasswordFile) + " " + options.PasswordFile);
         return std::nullopt;

@@ -67,7 +67,7 @@ bool SheetOptionsValid(const CommandArguments& split) {
     const bool from = split.Values.count("--from") > 0, to = split.Values.count("--to") > 0;
     if (int(whole) + int(balance) + int(month) + int(from || to) != 1) return false;
     if ((openItems || from || to) && !(from && to)) return false;
-    // 13 and beyond reach the month check and its message, as in the window.
+    // 13 and beyond are refused with the month message.
     int m = 0;
     return !month || PositiveNumber(split.Values.at("--month"), m);
 }
@@ -88,6 +88,12 @@ void ChooseSelection(const CommandArguments& split, SheetSelectionDialog& dialog
 }
 
 Built SheetListing(Session& session, Bookkeeping& bk, const CommandArguments& split, Listing& out, std::ostream& err) {
+    // The month list of the window holds the twelve months only: a month
+    // beyond them is refused as the other views refuse it.
+    if (split.Values.count("--month") && std::stoi(split.Values.at("--month")) > 12) {
+        ShowError(session.prompter, session.Language, kIllegalMonth);
+        return kRefused;
+    }
     SheetSelectionDialog dialog(session, bk);
     dialog.Load();
     dialog.AccountChanged(*Utf8To1252(split.Values.at("--account")));

@@ -129,7 +129,7 @@ GenerateOutcome GenerateBooks(Session& caller, const GenerateRequest& request) {
     RemoveFiles(session, request.Name);
     ShowError(caller.prompter, caller.Language, Said(caller, kNotGenerated, request.Name));
     outcome = {};
-    outcome.ErrorField = 1;
+    outcome.ErrorField = 2;
     return outcome;
 }
 

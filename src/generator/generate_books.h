@@ -24,7 +24,7 @@ struct GenerateRequest {
 };
 
 struct GenerateOutcome {
-    int ErrorField = 0;               // 0 done; 1 refused or failed, the user has been told
+    int ErrorField = 0;               // 0 done; 1 refused, 2 its files could not be made; the user has been told
     std::int32_t TransactionCount = 0; // records written
     std::int32_t DeletedCount = 0;     // of which deleted again
     std::filesystem::path LedgerFile;  // the full size's journal; empty for the demo

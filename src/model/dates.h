@@ -35,6 +35,9 @@ struct PeriodMonths {
 
 // Everything a date check consults: the user's settings, the period, and
 // where its messages go in which language.
+// The message for a month outside the period or the year.
+inline constexpr Text3 kIllegalMonth{"Unzul\xE4ssiger Monat!", "Illegal month!", "Mois ill\xE9gal!"};
+
 struct DateCheck {
     const DateSettings& settings;
     PeriodMonths period;

@@ -26,6 +26,7 @@ namespace velmora {
 struct NextStructure {
     int ErrorField = 0;         // 0 = read and the charts agree
     bool ChartsDiffer = false;  // refused because the charts are not identical
+    bool Unavailable = false;   // in use, unreadable or damaged (reported)
     std::string Name;
     std::string BookPassword;   // its scrambling key
     std::string PasswordKeyLine;

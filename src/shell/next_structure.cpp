@@ -45,6 +45,7 @@ NextStructure ReadNextStructure(Session& session, const Bookkeeping& open, const
     next.Name = nextName;
     const auto file = BookkeepingFile(session, nextName, ".VLM");
     // Held until the update is written: nobody may work in the next period meanwhile.
+    next.Unavailable = true; // until it is read
     switch (next.Lock.Acquire(file)) {
     case FileLock::Outcome::Locked: break;
     case FileLock::Outcome::InUse: ShowNotice(session.prompter, session.Language, kInUse); return next;
@@ -81,6 +82,7 @@ NextStructure ReadNextStructure(Session& session, const Bookkeeping& open, const
             std::optional<std::string> typed = askPassword ? askPassword(keyLine) : std::nullopt;
             if (!typed) {
                 next.Lock.Release();
+                next.Unavailable = false; // no password given: nothing wrong with the files
                 return next;
             }
             key = *typed;
@@ -99,6 +101,7 @@ NextStructure ReadNextStructure(Session& session, const Bookkeeping& open, const
     if (!SameChart(open, next.Books)) {
         next.Lock.Release();
         next.ChartsDiffer = true;
+        next.Unavailable = false;
         return next;
     }
     next.ErrorField = 0;

@@ -157,10 +157,10 @@ int PeriodDialog::HelpTopic(PeriodDialogField field) const {
     }
 }
 
-PeriodDialogResult PeriodDialog::Stay(PeriodDialogField focus, bool writeFailed) const {
+PeriodDialogResult PeriodDialog::Stay(PeriodDialogField focus, bool fileProblem) const {
     PeriodDialogResult r;
     r.Focus = focus;
-    r.WriteFailed = writeFailed;
+    r.FileProblem = fileProblem;
     return r;
 }
 
@@ -224,7 +224,7 @@ PeriodDialogResult PeriodDialog::Ok() {
         NextStructure next = ReadNextStructure(session_, bk_, name_, setup_.NextPassword);
         if (next.ErrorField != 0) {
             if (next.ChartsDiffer) ShowPlainError(session_, kChartsDiffer);
-            return Stay(PeriodDialogField::BookkeepingName);
+            return Stay(PeriodDialogField::BookkeepingName, next.Unavailable);
         }
         next_.emplace(std::move(next));
         updateMode_ = true;
@@ -302,7 +302,7 @@ PeriodDialogResult PeriodDialog::FinishCarryForward(const NewPeriod& period) {
     setup_.CarryForwardMode = false;
     if (status == CarryForwardStatus::NotReopened) {
         PeriodDialogResult r = Closed(AfterPeriodDialog::FileList);
-        r.WriteFailed = true;
+        r.FileProblem = true;
         return r;
     }
     ShowNotice(session_.prompter, session_.Language, kCarried);

@@ -38,7 +38,9 @@ struct PeriodDialogResult {
     AfterPeriodDialog Next = AfterPeriodDialog::StayOpen;
     bool ClosePostingWindow = false;        // a new bookkeeping with the present chart was started
     bool EnterDuePeriodicPostings = false;  // after a carry forward, as after opening
-    bool WriteFailed = false;               // a file could not be written (reported)
+    // A file could not be written, or is in use or damaged (reported): the
+    // failure lies with the files, not with what was typed.
+    bool FileProblem = false;
 };
 
 // The window title and the texts of the dialog's labels, check box and buttons.
@@ -118,7 +120,7 @@ public:
 
 private:
     std::optional<FullDate> ParsePeriodDate(const std::string& text) const;
-    PeriodDialogResult Stay(PeriodDialogField focus, bool writeFailed = false) const;
+    PeriodDialogResult Stay(PeriodDialogField focus, bool fileProblem = false) const;
     PeriodDialogResult Closed(AfterPeriodDialog next) const;
     AfterPeriodDialog AfterChange() const;
     PeriodDialogResult FinishChange(const NewPeriod& period);

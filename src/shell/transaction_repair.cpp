@@ -4,11 +4,10 @@
 #include "model/transaction_file.h"
 #include "model/transaction_record.h"
 #include "platform/atomic_file.h"
+#include "platform/regular_file.h"
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace velmora {
 namespace {
@@ -51,6 +50,9 @@ std::string Filled(std::string text, std::initializer_list<std::string> values) 
     return text;
 }
 
+// Far beyond the largest transaction file the numbering allows.
+constexpr std::size_t kTransactionFileMaxBytes = 64 * 1024 * 1024;
+
 // The first of NAME.TRA.bak, NAME.TRA.bak2, ... that is not there: an
 // earlier repair's copy is never written over.
 std::filesystem::path FreeCopyName(const std::filesystem::path& file) {
@@ -63,12 +65,8 @@ std::filesystem::path FreeCopyName(const std::filesystem::path& file) {
 }
 
 bool KeepCopy(const std::filesystem::path& file, const std::filesystem::path& copy, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) {
-        error = FileFailure(file, errno);
-        return false;
-    }
+    std::string bytes;
+    if (!ReadRegularFile(file, kTransactionFileMaxBytes, bytes, error)) return false;
     const WriteOutcome written = WriteFileAtomically(copy, bytes);
     error = written.error;
     return written.ok;

@@ -105,7 +105,7 @@ private:
     }
     bool Run() override {
         const PeriodDialogResult r = demo.CarryForward("DEMO27");
-        return r.Closed && !r.WriteFailed;
+        return r.Closed && !r.FileProblem;
     }
     bool existing_;
 };

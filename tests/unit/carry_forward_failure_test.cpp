@@ -30,7 +30,7 @@ TEST_P(CarryForwardFailure, LeavesEverythingAsItWas) {
 
     const PeriodDialogResult r = demo.CarryForward("DEMO27");
     EXPECT_FALSE(r.Closed);
-    EXPECT_TRUE(r.WriteFailed);
+    EXPECT_TRUE(r.FileProblem);
     EXPECT_EQ(r.Focus, PeriodDialogField::BookkeepingName);
     const Message& reported = demo.s.prompter.Last();
     EXPECT_EQ(reported.title, "Fehler!");

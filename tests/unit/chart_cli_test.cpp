@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <sys/stat.h>
 
 namespace velmora {
 namespace {
@@ -144,6 +145,31 @@ TEST_F(ChartCli, BooksWithPostingsAreNotReloaded) {
     EXPECT_EQ(Run({"chart", "DEMO", "--load", Template("1\tAktiven\t1\t1\n")}), 1);
     EXPECT_NE(err.str().find("has postings"), std::string::npos) << err.str();
     EXPECT_EQ(Bytes("DEMO.VLM"), before);
+}
+
+// A template is a regular file of reasonable size holding accounts: a
+// folder, a FIFO (never waited on), an empty file or a huge one is refused
+// and the chart stays as it was.
+TEST_F(ChartCli, WhatIsNoTemplateLeavesTheChart) {
+    Bookkeeping bk = test::SampleBooks();
+    ASSERT_EQ(WriteStructure(books.session, bk), 0);
+    books.session.StructureLock.Release();
+    const std::string before = Bytes("DEMO.VLM");
+    std::filesystem::create_directory(books.dir / "folder");
+    ASSERT_EQ(::mkfifo((books.dir / "fifo").c_str(), 0600), 0);
+    test::WriteBytes(books.dir / "empty.txt", "\n\n");
+    std::filesystem::resize_file(Template(""), 3 * 1024 * 1024);
+    struct Case { std::string file; int status; const char* says; };
+    for (const Case& c : {Case{(books.dir / "folder").string(), 3, "not a regular file"},
+                          Case{(books.dir / "fifo").string(), 3, "not a regular file"},
+                          Case{(books.dir / "empty.txt").string(), 1, "holds no account"},
+                          Case{(books.dir / "vorlage.txt").string(), 3, "larger than"},
+                          Case{(books.dir / "missing.txt").string(), 3, "missing.txt"}}) {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(Run({"chart", "DEMO", "--load", c.file}), c.status);
+        EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
+        EXPECT_EQ(Bytes("DEMO.VLM"), before);
+    }
 }
 
 // An existing chart is replaced as a user would: every account erased and

@@ -100,6 +100,16 @@ TEST_F(PeriodCli, CarryForwardIntoTheNextYear) {
     EXPECT_EQ(bk.Periodics[2].PeriodicPostingTable[1], "2.7");
 }
 
+// The default next period follows the present one without a gap, also
+// after a period shorter than a year.
+TEST_F(PeriodCli, TheNextPeriodStartsTheDayAfter) {
+    ASSERT_EQ(Run({"new", "KURZ", "--from", "01.03.27", "--to", "31.12.27"}), 0) << err.str();
+    ASSERT_EQ(Run({"carry-forward", "KURZ", "KURZ28"}), 0) << err.str();
+    Bookkeeping bk = Load("KURZ28");
+    EXPECT_EQ(bk.PeriodStartText, "01.01.28");
+    EXPECT_EQ(bk.PeriodEndText, "31.12.28");
+}
+
 TEST_F(PeriodCli, AnExistingNextPeriodIsUpdatedOnlyWhenAsked) {
     ASSERT_EQ(Run({"carry-forward", "DEMO", "DEMO27"}), 0) << err.str();
     const std::string tra = test::ReadBytes(books.dir / "DEMO27.TRA");

@@ -170,6 +170,9 @@ TEST_F(SheetCli, RefusesWhatTheDialogRefuses) {
     EXPECT_EQ(err.str(), "Fehler! Kein Detailkonto!\n");
     EXPECT_EQ(Run({"view", "sheet", "DEMO", "--account", "1100", "--whole", "--balance"}), cli::kUsage);
     EXPECT_EQ(Run({"view", "sheet", "DEMO", "--account", "1100", "--from", "1.7"}), cli::kUsage);
+    // A month beyond the twelve is the month message, as for the other views.
+    EXPECT_EQ(Run({"view", "sheet", "DEMO", "--account", "1100", "--month", "13"}), cli::kRefused);
+    EXPECT_EQ(err.str(), "Fehler! Unzul\xC3\xA4ssiger Monat!\n");
 }
 
 } // namespace
