@@ -1,4 +1,5 @@
 #include "model/memo_file.h"
+#include "model/record_rewrite.h"
 
 namespace velmora {
 
@@ -17,6 +18,18 @@ MemoRecordBytes EncodeMemoRecord(const MemoRecord& r) {
     for (std::size_t i = 0; i < kMemoTextSize; ++i)
         b[2 + i] = i < r.Text.size() ? static_cast<unsigned char>(r.Text[i]) : ' ';
     return b;
+}
+
+bool RewriteMemos(const std::filesystem::path& file, const MemoChange& change, std::string& error) {
+    return RewriteRecords<kMemoRecordSize>(
+        file,
+        [&change](MemoRecordBytes& bytes, std::int64_t n) {
+            MemoRecord memo = DecodeMemoRecord(bytes);
+            if (!change(memo, n)) return false;
+            bytes = EncodeMemoRecord(memo);
+            return true;
+        },
+        error);
 }
 
 } // namespace velmora

@@ -6,6 +6,8 @@
 // typed, padded with blanks, not scrambled.
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <string>
 
 namespace velmora {
@@ -21,6 +23,12 @@ struct MemoRecord {
 
 MemoRecord DecodeMemoRecord(const MemoRecordBytes& bytes);
 MemoRecordBytes EncodeMemoRecord(const MemoRecord& record);
+
+// Rewrites in place every record of the memo file that `change` changes
+// (returns true for), then syncs the file; a trailing partial record stays
+// as it is. False with `error` set when a read or write failed.
+using MemoChange = std::function<bool(MemoRecord& memo, std::int64_t number)>;
+bool RewriteMemos(const std::filesystem::path& file, const MemoChange& change, std::string& error);
 
 // An account's planning memo names its owner by the negated position, so
 // that it can never be taken for a posting's.
