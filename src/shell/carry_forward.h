@@ -27,7 +27,7 @@ struct NextStructure {
     int ErrorField = 0;         // 0 = read and the charts agree
     bool ChartsDiffer = false;  // refused because the charts are not identical
     std::string Name;
-    std::string BookPassword;   // its scrambling key
+    ScramblingKey BookPassword; // its scrambling key
     std::string PasswordKeyLine;
     Bookkeeping Books;          // the file as read
     FileLock Lock;
