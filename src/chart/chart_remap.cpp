@@ -77,6 +77,8 @@ bool PatchTransactions(const std::filesystem::path& file, const PositionMap& map
 
 // Account memos follow their account; a memo whose account is gone (or
 // that named a position without an account) becomes a free record.
+// Only the owner changes: the text stays as stored, scrambled (in protected
+// books) for the record it stays in.
 bool PatchMemos(const std::filesystem::path& file, const PositionMap& map, std::string& error) {
     return RewriteMemos(
         file,

@@ -1,8 +1,10 @@
 #include "model/password_change.h"
 #include "model/books_commit.h"
+#include "model/memo_file.h"
 #include "model/structure_file.h"
 #include "model/transaction_file.h"
 #include "platform/record_file.h"
+#include "platform/staged_file.h"
 
 #include <cstring>
 
@@ -53,6 +55,18 @@ bool WriteReencodedCopy(const Session& session, const Bookkeeping& bk, const Scr
     return true;
 }
 
+// The memo file's texts, each read with the old key and written with the
+// new one in its own record, on a copy beside the old file.
+bool StageReencodedMemos(StagedFile& memos, const ScramblingKey& oldKey, const ScramblingKey& newKey,
+                         std::string& error) {
+    if (!std::filesystem::is_regular_file(memos.Target())) return true;
+    const MemoChange reencode = [&oldKey, &newKey](MemoRecord& memo, std::int64_t n) {
+        memo = MemoToStore(memo.Owner, MemoTextOf(memo, oldKey, n), newKey, n);
+        return true;
+    };
+    return memos.Stage(true, error) && RewriteMemos(memos.Temp(), reencode, error);
+}
+
 // Whether the typed password is the one the books have already.
 bool SameAsNow(const Bookkeeping& bk, const std::string& typed) {
     if (bk.BookPassword.IsEmpty()) return typed.empty();
@@ -61,9 +75,9 @@ bool SameAsNow(const Bookkeeping& bk, const std::string& typed) {
 
 } // namespace
 
-// The re-encoded transaction file and the structure file with the new key
-// line go in place together: a crash between the two renames must never
-// pair the new key with texts scrambled by the old one.
+// The re-encoded transaction and memo files and the structure file with
+// the new key line go in place together: a crash between the renames must
+// never pair the new key with texts scrambled by the old one.
 int ChangePassword(Session& session, Bookkeeping& bk, const std::string& typed, const PasswordHashCost& cost) {
     if (SameAsNow(bk, typed)) return 0;
     Protection next; // no key and no key line when the password is removed
@@ -80,12 +94,16 @@ int ChangePassword(Session& session, Bookkeeping& bk, const std::string& typed, 
     if (RecoverBooks(session, bk.BookkeepingName, session.StructureLock) != 0) return 1;
 
     const std::filesystem::path tra = BookkeepingFile(session, bk.BookkeepingName, ".TRA");
+    const std::filesystem::path mem = BookkeepingFile(session, bk.BookkeepingName, ".MEM");
+    StagedFile memos(mem, StagedNameOf(mem));
     FileCommit commit = BooksCommit(session, bk.BookkeepingName);
     session.status.ShowMessage(session.Text(kAdapting));
     std::string error;
-    const bool copied = WriteReencodedCopy(session, bk, next.Key, StagedNameOf(tra), error);
+    const bool copied = WriteReencodedCopy(session, bk, next.Key, StagedNameOf(tra), error) &&
+                        StageReencodedMemos(memos, bk.BookPassword, next.Key, error);
     session.status.HideMessage();
     commit.Add(StagedNameOf(tra), tra);
+    if (std::filesystem::is_regular_file(memos.Temp())) commit.Add(memos.Temp(), mem);
 
     const ScramblingKey oldKey = bk.BookPassword;
     const std::string oldKeyLine = bk.PasswordKeyLine;
@@ -94,6 +112,7 @@ int ChangePassword(Session& session, Bookkeeping& bk, const std::string& typed, 
     const CommitOutcome outcome = copied && StageStructure(session, bk, commit, error)
                                       ? commit.Commit(session.StructureLock, error)
                                       : CommitOutcome::NotMade;
+    if (outcome != CommitOutcome::NotMade) memos.HandOver();
     if (outcome == CommitOutcome::Incomplete) {
         CloseAfterIncompleteCommit(session, bk, error);
         return 1;

@@ -226,9 +226,10 @@ std::map<std::int64_t, std::string> NamesByNumber(const Bookkeeping& bk) {
     return out;
 }
 
-// In protected books a name is scrambled for its row and a posting text
-// for its record: moved rows are written anew from their plain names,
-// records stay where they are, and all read as before.
+// In protected books a name is scrambled for its row, a posting text for
+// its record and a memo for its memo record: moved rows are written anew
+// from their plain names, records and memos stay where they are, and all
+// read as before.
 TEST(ChartRemap, ProtectedBooksReadTheSameAfterRowsMoved) {
     MovedDesk desk;
     ASSERT_EQ(ChangePassword(desk.s.session, desk.bk, "geheim7", PasswordHashCost::Minimum()), 0);
@@ -245,6 +246,13 @@ TEST(ChartRemap, ProtectedBooksReadTheSameAfterRowsMoved) {
     const std::pair<std::int32_t, std::string> texts[] = {
         {1, "Er\xF6" "ffnung Bank"}, {2, "Material bar"}, {5, "Zahlung Kreditor"}};
     for (const auto& [n, text] : texts) EXPECT_EQ(ReadTransaction(desk.s.session, again, n).PostingText, text);
+    const std::string mem = desk.Bytes("DEMO.MEM");
+    for (std::size_t n = 1; n <= 5; ++n) {
+        MemoRecordBytes b{};
+        std::copy_n(mem.begin() + static_cast<std::ptrdiff_t>((n - 1) * kMemoRecordSize), kMemoRecordSize, b.begin());
+        const std::string plain = desk.mem.substr((n - 1) * kMemoRecordSize + 2, kMemoTextSize);
+        EXPECT_EQ(MemoTextOf(DecodeMemoRecord(b), again.BookPassword, static_cast<std::int64_t>(n)), plain) << n;
+    }
 }
 
 // The memo and planning record of a deleted account (Dienstleistung, row

@@ -1,3 +1,4 @@
+#include "model/memo_file.h"
 #include "model/password.h"
 #include "model/password_change.h"
 #include "model/structure_file.h"
@@ -113,6 +114,8 @@ TEST(KeyLine, ANewBooksIdKeepsThePasswordButNotTheKey) {
     EXPECT_TRUE(none.IsEmpty());
 }
 
+const std::string kMemo = "Mahnung an Meier\r\nbis Freitag";
+
 class PasswordChange : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -122,6 +125,12 @@ protected:
         ASSERT_TRUE(WriteTransaction(s.session, bk, 1, {188, Currency::FromUnits(5), 2, 3, "Lohn Meier", "M", ""}));
         ASSERT_TRUE(WriteTransaction(s.session, bk, 2, {189, Currency::FromUnits(7), 3, 2, "Spesen", "", "D"}));
         bk.TransactionCount = 2;
+        std::string memos;
+        for (const MemoRecord& memo : {MemoToStore(1, kMemo, bk.BookPassword, 1), MemoRecord{}}) {
+            const MemoRecordBytes b = EncodeMemoRecord(memo);
+            memos.append(reinterpret_cast<const char*>(b.data()), b.size());
+        }
+        test::WriteBytes(s.dir / "DEMO.MEM", memos);
     }
     // Reads the bookkeeping back from disk with the given key.
     Bookkeeping Reread(const ScramblingKey& key) {
@@ -136,12 +145,20 @@ protected:
         return read;
     }
     ScramblingKey KeyOf(const std::string& typed) { return VerifiedKey(bk.PasswordKeyLine, typed).value(); }
+    std::string MemoText(const ScramblingKey& key) {
+        MemoRecordBytes b{};
+        const std::string bytes = ReadBytes(s.dir / "DEMO.MEM");
+        std::copy(bytes.begin(), bytes.begin() + kMemoRecordSize, b.begin());
+        const std::string text = MemoTextOf(DecodeMemoRecord(b), key, 1);
+        return text.substr(0, text.find_last_not_of(' ') + 1);
+    }
     test::BooksSession s;
     Bookkeeping bk;
 };
 
 TEST_F(PasswordChange, ProtectsNamesAndTextsAndKeepsThemReadable) {
     const std::string plainVlm = ReadBytes(s.dir / "DEMO.VLM"), plainTra = ReadBytes(s.dir / "DEMO.TRA");
+    const std::string plainMem = ReadBytes(s.dir / "DEMO.MEM");
     ASSERT_EQ(ChangePassword(s.session, bk, "abc12", PasswordHashCost::Minimum()), 0);
     const std::string vlm = ReadBytes(s.dir / "DEMO.VLM"), tra = ReadBytes(s.dir / "DEMO.TRA");
     EXPECT_NE(vlm.find("\"\r\n 1 \r\n"), std::string::npos) << "line 3 only says that there is a password";
@@ -152,6 +169,7 @@ TEST_F(PasswordChange, ProtectsNamesAndTextsAndKeepsThemReadable) {
     Bookkeeping read = Reread(KeyOf("ABC12"));
     EXPECT_EQ(read.Accounts[8].AccountName, "Eigenkapital");
     EXPECT_EQ(ReadTransaction(s.session, read, 1).PostingText, "Lohn Meier");
+    EXPECT_EQ(MemoText(read.BookPassword), kMemo);
 
     // The same password again changes nothing.
     ASSERT_EQ(ChangePassword(s.session, bk, "ABC12", PasswordHashCost::Minimum()), 0);
@@ -164,10 +182,12 @@ TEST_F(PasswordChange, ProtectsNamesAndTextsAndKeepsThemReadable) {
     read = Reread(KeyOf("xyz"));
     EXPECT_EQ(read.Accounts[3].AccountName, "Bank \xC4rzte");
     EXPECT_EQ(ReadTransaction(s.session, read, 2).PostingText, "Spesen");
+    EXPECT_EQ(MemoText(read.BookPassword), kMemo);
 
     // An empty password removes the protection: plain texts again.
     ASSERT_EQ(ChangePassword(s.session, bk, "", PasswordHashCost::Minimum()), 0);
     EXPECT_EQ(ReadBytes(s.dir / "DEMO.TRA"), plainTra);
+    EXPECT_EQ(ReadBytes(s.dir / "DEMO.MEM"), plainMem);
     EXPECT_NE(ReadBytes(s.dir / "DEMO.VLM").find("\"" + std::string(40, 'F') + "\"\r\n 0 \r\n"), std::string::npos);
     EXPECT_EQ(ReadBytes(s.dir / "DEMO.VLM"), plainVlm);
 }
@@ -175,11 +195,13 @@ TEST_F(PasswordChange, ProtectsNamesAndTextsAndKeepsThemReadable) {
 TEST_F(PasswordChange, FilesHoldNoTraceOfThePasswordNorThePlainTexts) {
     ASSERT_EQ(ChangePassword(s.session, bk, "GEHEIM7", PasswordHashCost::Minimum()), 0);
     const std::string vlm = ReadBytes(s.dir / "DEMO.VLM"), tra = ReadBytes(s.dir / "DEMO.TRA");
-    for (const std::string* file : {&vlm, &tra}) EXPECT_FALSE(HoldsPartOf(*file, "geheim7"));
+    const std::string mem = ReadBytes(s.dir / "DEMO.MEM");
+    for (const std::string* file : {&vlm, &tra, &mem}) EXPECT_FALSE(HoldsPartOf(*file, "geheim7"));
     // Names that stand nowhere else in the file in plain.
     for (const char* name : {"Eigenkapital", "Kreditor Dupont", "Sammelkonto", "Dienstleistung", "Debitor M\xFCller"})
         EXPECT_EQ(vlm.find(name), std::string::npos) << name;
     for (const char* text : {"Lohn", "Meier", "Spesen"}) EXPECT_EQ(tra.find(text), std::string::npos) << text;
+    for (const char* text : {"Mahnung", "Meier", "Freitag"}) EXPECT_EQ(mem.find(text), std::string::npos) << text;
 }
 
 TEST_F(PasswordChange, AWrongPasswordReadsNoText) {
@@ -192,16 +214,19 @@ TEST_F(PasswordChange, AWrongPasswordReadsNoText) {
         EXPECT_NE(read.Accounts[p].AccountName, bk.Accounts[p].AccountName) << p;
     EXPECT_NE(ReadTransaction(s.session, read, 1).PostingText, "Lohn Meier");
     EXPECT_NE(ReadTransaction(s.session, read, 2).PostingText, "Spesen");
+    EXPECT_NE(MemoText(other), kMemo);
 }
 
 TEST_F(PasswordChange, FailedReencodingKeepsTheOldPassword) {
     // The new file cannot be made where the copy would go.
     std::filesystem::create_directory(s.dir / "DEMO.TRA.new");
     const std::string vlm = ReadBytes(s.dir / "DEMO.VLM"), tra = ReadBytes(s.dir / "DEMO.TRA");
+    const std::string mem = ReadBytes(s.dir / "DEMO.MEM");
     EXPECT_EQ(ChangePassword(s.session, bk, "abc12", PasswordHashCost::Minimum()), 1);
     EXPECT_TRUE(bk.BookPassword.IsEmpty());
     EXPECT_EQ(ReadBytes(s.dir / "DEMO.VLM"), vlm);
     EXPECT_EQ(ReadBytes(s.dir / "DEMO.TRA"), tra);
+    EXPECT_EQ(ReadBytes(s.dir / "DEMO.MEM"), mem);
     ASSERT_EQ(s.prompter.shown.size(), 1u);
     EXPECT_EQ(s.prompter.Last().title, "Fehler!");
 }
