@@ -106,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     OpenedStructure opened = OpenStructureFile(session, bk);
     int refused = opened.ErrorField;
     // A protected file is read with the key the password entry would give.
-    if (refused == 0 && opened.HasPassword) bk.BookPassword = "Fuzz";
+    if (refused == 0 && opened.HasPassword) bk.BookPassword = FuzzKey();
     if (refused == 0) refused = ReadStructure(session, bk, opened);
 
     if (refused != 0) {

@@ -146,7 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::int32_t indexed = RequireRecords(session, bk, opened.Load, input.rest, after);
     RequireIndex(session, bk, indexed);
     // A protected bookkeeping's texts go through the unscrambling too.
-    bk.BookPassword = "Fuzz";
+    bk.BookPassword = FuzzKey();
     for (std::int32_t n = 1; n <= bk.TransactionCount && n <= 64; ++n)
         VELMORA_REQUIRE(ReadTransaction(session, bk, n).PostingText.size() <= kPostingTextSize);
     CloseBookkeeping(session, bk);

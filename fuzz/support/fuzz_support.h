@@ -3,6 +3,7 @@
 // a scratch program directory per process, and the check that stops the
 // run when a reader hands back something its own rules forbid.
 #include "model/prompter.h"
+#include "model/scrambling_key.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -28,6 +29,14 @@ __extension__ typedef __int128 WideTicks;
     do {                           \
         if (!(condition)) ::velmora::fuzz::Broken(#condition); \
     } while (false)
+
+// The key the password entry would give for a protected file: any fixed
+// key sends the texts through the unscrambling.
+inline ScramblingKey FuzzKey() {
+    ScramblingKey::Secret secret;
+    secret.fill('F');
+    return ScramblingKey(secret, ScramblingKey::BooksId{});
+}
 
 // Counts what the reader told the user and answers like a user who clicks
 // the first button, so that no message waits for anyone.

@@ -2,6 +2,7 @@
 #include "model/books_commit.h"
 #include "model/memo_file.h"
 #include "model/posting_index.h"
+#include "model/record_rewrite.h"
 #include "model/structure_file.h"
 #include "model/transaction_file.h"
 #include "planning/plan_file.h"
@@ -60,46 +61,36 @@ void PutLE16(unsigned char* at, std::int16_t value) {
 // Only the two account fields (bytes 10-13) change; amount, text, flags and
 // deleted records (account 0) stay byte for byte.
 bool PatchTransactions(const std::filesystem::path& file, const PositionMap& map, std::string& error) {
-    RecordFile f;
-    bool ok = f.Open(file, kRecordSize);
-    RecordBytes bytes{};
-    for (std::int64_t n = 1; ok && n <= f.RecordCount(); ++n) {
-        ok = f.Read(n, bytes.data());
-        if (!ok) break;
-        const TransactionRecord r = DecodeRecord(bytes);
-        if (r.Account == 0) continue;
-        const std::int16_t account = map.Signed(r.Account), counter = map.Signed(r.CounterAccount);
-        if (account == r.Account && counter == r.CounterAccount) continue;
-        PutLE16(bytes.data() + 10, account);
-        PutLE16(bytes.data() + 12, counter);
-        ok = f.Write(n, bytes.data());
-    }
-    ok = ok && f.Sync();
-    if (!ok) error = FileFailure(file, f.LastError() != 0 ? f.LastError() : EIO);
-    return ok;
+    return RewriteRecords<kRecordSize>(
+        file,
+        [&map](RecordBytes& bytes, std::int64_t) {
+            const TransactionRecord r = DecodeRecord(bytes);
+            if (r.Account == 0) return false;
+            const std::int16_t account = map.Signed(r.Account), counter = map.Signed(r.CounterAccount);
+            if (account == r.Account && counter == r.CounterAccount) return false;
+            PutLE16(bytes.data() + 10, account);
+            PutLE16(bytes.data() + 12, counter);
+            return true;
+        },
+        error);
 }
 
 // Account memos follow their account; a memo whose account is gone (or
 // that named a position without an account) becomes a free record.
+// Only the owner changes: the text stays as stored, scrambled (in protected
+// books) for the record it stays in.
 bool PatchMemos(const std::filesystem::path& file, const PositionMap& map, std::string& error) {
-    RecordFile f;
-    bool ok = f.Open(file, kMemoRecordSize);
-    MemoRecordBytes bytes{};
-    for (std::int64_t n = 1; ok && n <= f.RecordCount(); ++n) {
-        ok = f.Read(n, bytes.data());
-        if (!ok) break;
-        MemoRecord memo = DecodeMemoRecord(bytes);
-        if (!IsAccountMemo(memo.Owner)) continue;
-        const int moved = map.New(MemoAccountOf(memo.Owner));
-        const std::int16_t owner = moved != 0 ? AccountMemoOwner(moved) : std::int16_t{0};
-        if (owner == memo.Owner) continue;
-        memo.Owner = owner;
-        bytes = EncodeMemoRecord(memo);
-        ok = f.Write(n, bytes.data());
-    }
-    ok = ok && f.Sync();
-    if (!ok) error = FileFailure(file, f.LastError() != 0 ? f.LastError() : EIO);
-    return ok;
+    return RewriteMemos(
+        file,
+        [&map](MemoRecord& memo, std::int64_t) {
+            if (!IsAccountMemo(memo.Owner)) return false;
+            const int moved = map.New(MemoAccountOf(memo.Owner));
+            const std::int16_t owner = moved != 0 ? AccountMemoOwner(moved) : std::int16_t{0};
+            if (owner == memo.Owner) return false;
+            memo.Owner = owner;
+            return true;
+        },
+        error);
 }
 
 // Record i of the new planning file is the old record of the account that

@@ -64,8 +64,8 @@ int GenerateCommand(const Options& options, Session& session, std::ostream& out,
 // The key of the password in --password-file when it verifies against the
 // key line; otherwise nothing, with the message (noFileGiven when the option
 // is missing) shown. unreadable is set when the file cannot be read.
-std::optional<std::string> KeyFromPasswordFile(const Options& options, Session& session, const std::string& keyLine,
-                                               const Text3& noFileGiven, bool* unreadable = nullptr);
+std::optional<ScramblingKey> KeyFromPasswordFile(const Options& options, Session& session, const std::string& keyLine,
+                                                 const Text3& noFileGiven, bool* unreadable = nullptr);
 
 // Opens the bookkeeping named by the one argument; an exit status.
 int OpenNamedBookkeeping(const Options& options, Session& session, Bookkeeping& bk, OpenMode mode,

@@ -48,8 +48,8 @@ PasswordEntry PasswordFrom(const Options& options, Session& session, bool& unrea
 } // namespace
 
 // The password is the password file's first line; nobody types it here.
-std::optional<std::string> KeyFromPasswordFile(const Options& options, Session& session, const std::string& keyLine,
-                                               const Text3& noFileGiven, bool* unreadable) {
+std::optional<ScramblingKey> KeyFromPasswordFile(const Options& options, Session& session, const std::string& keyLine,
+                                                 const Text3& noFileGiven, bool* unreadable) {
     if (options.PasswordFile.empty()) {
         ShowError(session.prompter, session.Language, noFileGiven);
         return std::nullopt;

@@ -5,6 +5,7 @@
 // it is passed by reference, never held globally.
 #include "model/currency.h"
 #include "model/report_key.h"
+#include "model/scrambling_key.h"
 #include "model/dates.h"
 
 #include <array>
@@ -89,7 +90,7 @@ struct ViewState {
 struct Bookkeeping {
     // 1. Identity and protection
     std::string BookkeepingName;   // "" while none is open
-    std::string BookPassword;      // the scrambling key, kept only in memory
+    ScramblingKey BookPassword;    // the scrambling key, kept only in memory
     std::string PasswordKeyLine;   // line 2 of the structure file
 
     // 2. Accounting period

@@ -59,7 +59,7 @@ FileCommit BooksCommit(const Session& session, const std::string& name) {
 }
 
 bool StageStructure(Session& session, Bookkeeping& bk, FileCommit& commit, std::string& error) {
-    if (bk.BookPassword.empty()) bk.PasswordKeyLine = session.Filler(kKeyLineFillerLength);
+    if (bk.BookPassword.IsEmpty()) bk.PasswordKeyLine = session.Filler(kKeyLineFillerLength);
     const auto file = BookkeepingFile(session, bk.BookkeepingName, ".VLM");
     const WriteOutcome written = WriteStagedFile(StagedNameOf(file), file, StructureBytes(session, bk));
     if (!written.ok) {

@@ -1,4 +1,6 @@
 #include "model/memo_file.h"
+#include "model/record_rewrite.h"
+#include "model/scrambling.h"
 
 namespace velmora {
 
@@ -17,6 +19,33 @@ MemoRecordBytes EncodeMemoRecord(const MemoRecord& r) {
     for (std::size_t i = 0; i < kMemoTextSize; ++i)
         b[2 + i] = i < r.Text.size() ? static_cast<unsigned char>(r.Text[i]) : ' ';
     return b;
+}
+
+bool RewriteMemos(const std::filesystem::path& file, const MemoChange& change, std::string& error) {
+    return RewriteRecords<kMemoRecordSize>(
+        file,
+        [&change](MemoRecordBytes& bytes, std::int64_t n) {
+            MemoRecord memo = DecodeMemoRecord(bytes);
+            if (!change(memo, n)) return false;
+            bytes = EncodeMemoRecord(memo);
+            return true;
+        },
+        error);
+}
+
+MemoRecord MemoToStore(std::int16_t owner, std::string_view text, const ScramblingKey& key, std::int64_t number) {
+    MemoRecord r;
+    r.Owner = owner;
+    std::string padded(text.substr(0, kMemoTextSize));
+    padded.resize(kMemoTextSize, ' ');
+    r.Text =
+        ScrambleText(ScrambleMode::Scramble, padded, key, TextDomain::MemoText, static_cast<std::uint32_t>(number));
+    return r;
+}
+
+std::string MemoTextOf(const MemoRecord& stored, const ScramblingKey& key, std::int64_t number) {
+    return ScrambleText(ScrambleMode::Unscramble, stored.Text, key, TextDomain::MemoText,
+                        static_cast<std::uint32_t>(number));
 }
 
 } // namespace velmora

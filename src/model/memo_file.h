@@ -2,11 +2,17 @@
 // The memo file NAME.MEM: fixed 502-byte records numbered from 1, no
 // header. A record belongs to a posting (owner = its transaction number),
 // to the planning of an account (owner = minus the account's chart
-// position) or to nobody (owner 0, free for reuse). The text is kept as
-// typed, padded with blanks, not scrambled.
+// position) or to nobody (owner 0, free for reuse). The text is padded
+// with blanks; in a protected bookkeeping it is scrambled like the posting
+// texts, so that a memo says no more from the file than its posting does.
+#include "model/scrambling_key.h"
+
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace velmora {
 
@@ -21,6 +27,21 @@ struct MemoRecord {
 
 MemoRecord DecodeMemoRecord(const MemoRecordBytes& bytes);
 MemoRecordBytes EncodeMemoRecord(const MemoRecord& record);
+
+// Rewrites in place every record of the memo file that `change` changes
+// (returns true for), then syncs the file; a trailing partial record stays
+// as it is. False with `error` set when a read or write failed.
+using MemoChange = std::function<bool(MemoRecord& memo, std::int64_t number)>;
+bool RewriteMemos(const std::filesystem::path& file, const MemoChange& change, std::string& error);
+
+// A memo as stored in record `number`, and its text back as typed (all 500
+// characters, blanks included). The text's shifts are the record number's:
+// a memo is rewritten in place under the number it has, and what moves a
+// memo to another owner (the chart editor) leaves its text as stored. The
+// memo window is to write and read its texts through these two; until it
+// comes, a password change is what uses them.
+MemoRecord MemoToStore(std::int16_t owner, std::string_view text, const ScramblingKey& key, std::int64_t number);
+std::string MemoTextOf(const MemoRecord& stored, const ScramblingKey& key, std::int64_t number);
 
 // An account's planning memo names its owner by the negated position, so
 // that it can never be taken for a posting's.

@@ -1,7 +1,7 @@
 #pragma once
 // Setting, changing or removing a bookkeeping's password: the structure
 // file gets the new key line and names scrambled with the new key, and every
-// posting text of the transaction file is re-encoded.
+// posting text of the transaction file and every memo text is re-encoded.
 #include "model/bookkeeping.h"
 #include "model/password.h"
 #include "model/session.h"

@@ -38,6 +38,7 @@ struct Session {
     RecordFile Transactions;  // the open bookkeeping's transaction file
     RecordFile Plans;         // the open bookkeeping's planning file, while it is used
     FillerSource Filler = ClockSeededFiller();
+    RandomBytes KeyLineRandom = SystemRandomBytes(); // salts and books ids of new key lines
     PasswordHashCost PasswordCost = PasswordHashCost::Interactive();
 
     std::string Text(const Text3& t) const { return Pick(Language, t); }

@@ -69,7 +69,7 @@ OpenedStructure CheckHead(Session& session, Bookkeeping& bk, std::string bytes) 
         bk.PasswordKeyLine = keyLine;
         opened.HasPassword = keyLine.size() > kKeyLineFillerLength;
         opened.PasswordLength = opened.HasPassword ? length : 0;
-        if (!opened.HasPassword) bk.BookPassword.clear();
+        if (!opened.HasPassword) bk.BookPassword.Clear();
     } catch (const ItemDamage& damage) {
         ReportDamagedStructure(session, bk, damage.line);
         OpenedStructure r = Refused(StructureStatus::Damaged);
@@ -129,7 +129,7 @@ int WriteStructure(Session& session, Bookkeeping& bk) {
         return 1;
     }
     session.status.ShowMessage(session.Text(kSavingStructure));
-    if (bk.BookPassword.empty()) bk.PasswordKeyLine = session.Filler(kKeyLineFillerLength);
+    if (bk.BookPassword.IsEmpty()) bk.PasswordKeyLine = session.Filler(kKeyLineFillerLength);
     const std::string bytes = StructureBytes(session, bk);
     const auto file = BookkeepingFile(session, bk.BookkeepingName, ".VLM");
     FileLock newLock;

@@ -52,7 +52,10 @@ void ReadChart(ItemReader& in, Bookkeeping& bk) {
         in.Damaged("account position beyond the chart");
     for (int p = 1; p <= bk.AccountCount; ++p) {
         AccountRow& row = bk.Accounts[p];
-        row.AccountName = ScrambleText(ScrambleMode::Unscramble, in.Text(), bk.BookPassword);
+        // A name is scrambled for its row: a row moved by the chart editor
+        // is written anew from the plain name at its new row.
+        row.AccountName = ScrambleText(ScrambleMode::Unscramble, in.Text(), bk.BookPassword, TextDomain::AccountName,
+                                       static_cast<std::uint32_t>(p));
         row.AccountNumber = in.Long(0, kMaxAccountNumber);
         row.AccountMemoFlag = in.Integer();
         row.AccountCarryFlag = in.Integer();

@@ -42,7 +42,8 @@ void WriteChart(ItemWriter& out, const Bookkeeping& bk) {
     out.Number(bk.AccountCount).EndLine();
     for (int p = 1; p <= bk.AccountCount; ++p) {
         const AccountRow& row = bk.Accounts[p];
-        out.Text(ScrambleText(ScrambleMode::Scramble, row.AccountName, bk.BookPassword));
+        out.Text(ScrambleText(ScrambleMode::Scramble, row.AccountName, bk.BookPassword, TextDomain::AccountName,
+                              static_cast<std::uint32_t>(p)));
         out.Number(row.AccountNumber).Number(row.AccountMemoFlag).Number(row.AccountCarryFlag);
         out.Number(row.AccountLevel).Number(row.AccountType).Number(row.AccountKind);
     }
@@ -100,7 +101,7 @@ std::string StructureBytes(const Session& session, const Bookkeeping& bk) {
     ItemWriter out;
     // Line 3 only says whether there is a password: the password's length
     // would tell an attacker more than the format needs.
-    const bool protectedBooks = !bk.BookPassword.empty() && bk.PasswordKeyLine.size() > kKeyLineFillerLength;
+    const bool protectedBooks = !bk.BookPassword.IsEmpty() && bk.PasswordKeyLine.size() > kKeyLineFillerLength;
     WriteHead(out, bk, protectedBooks ? 1 : 0);
     WriteChart(out, bk);
     WriteOptions(out, bk, session.Dates);

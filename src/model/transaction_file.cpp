@@ -22,6 +22,12 @@ constexpr Text3 kIncompleteRecord{"Der letzte Datensatz ist unvollst\xE4ndig und
                                   "The last record is incomplete and is not read.",
                                   "Le dernier enregistrement est incomplet et n'est pas lu."};
 
+// A record's number as the scrambling's index; a signed entry number
+// names the same record either way.
+std::uint32_t RecordIndex(std::int32_t number) {
+    return static_cast<std::uint32_t>(std::abs(static_cast<std::int64_t>(number)));
+}
+
 std::string RightTrimmed(std::string s) {
     s.erase(s.find_last_not_of(' ') + 1);
     return s;
@@ -111,19 +117,20 @@ ReadPosting ReadTransaction(const Session& session, const Bookkeeping& bk, std::
     if (!r.ok) return r;
     const TransactionRecord& t = r.CurrentTransaction;
     if (!t.Text.empty() && t.Text[0] != '\0')
-        r.PostingText = RightTrimmed(ScrambleText(ScrambleMode::Unscramble, t.Text, bk.BookPassword));
+        r.PostingText = RightTrimmed(ScrambleText(ScrambleMode::Unscramble, t.Text, bk.BookPassword,
+                                                  TextDomain::PostingText, RecordIndex(number)));
     r.CurrentFlagA = (t.FlagA == '\0' || t.FlagA == ' ') ? "" : std::string(1, t.FlagA);
     r.CurrentFlagB = std::string(1, t.FlagB);
     return r;
 }
 
-TransactionRecord RecordOf(const PostingToWrite& p, const std::string& key) {
+TransactionRecord RecordOf(const PostingToWrite& p, const ScramblingKey& key, std::int32_t number) {
     TransactionRecord r;
     r.DayCode = p.DayCode;
     r.Amount = p.Amount;
     r.Account = p.Account;
     r.CounterAccount = p.CounterAccount;
-    std::string text = ScrambleText(ScrambleMode::Scramble, p.Text, key);
+    std::string text = ScrambleText(ScrambleMode::Scramble, p.Text, key, TextDomain::PostingText, RecordIndex(number));
     text.resize(kPostingTextSize, ' ');
     r.Text = text;
     r.FlagA = p.FlagA.empty() ? ' ' : p.FlagA[0];
@@ -132,7 +139,7 @@ TransactionRecord RecordOf(const PostingToWrite& p, const std::string& key) {
 }
 
 bool WriteTransaction(Session& session, const Bookkeeping& bk, std::int32_t number, const PostingToWrite& posting) {
-    const RecordBytes bytes = EncodeRecord(RecordOf(posting, bk.BookPassword));
+    const RecordBytes bytes = EncodeRecord(RecordOf(posting, bk.BookPassword, number));
     if (session.Transactions.Write(std::abs(static_cast<std::int64_t>(number)), bytes.data())) return true;
     ShowError(session.prompter, session.Language,
               session.Text(kWriteFailed) + "\n" + std::strerror(session.Transactions.LastError()));

@@ -39,7 +39,10 @@ struct PostingToWrite {
     std::string FlagA;  // first character counts; "" = none
     std::string FlagB;  // "D" for a generated sub-posting
 };
-TransactionRecord RecordOf(const PostingToWrite& posting, const std::string& key);
+// The record as written at |number|: the text's shifts are the record
+// number's, so a record is rewritten in place (changed, deleted, flagged,
+// re-encoded) under the same number it was first written with.
+TransactionRecord RecordOf(const PostingToWrite& posting, const ScramblingKey& key, std::int32_t number);
 // Writes record |number|; a failed write is reported and returns false.
 bool WriteTransaction(Session& session, const Bookkeeping& bk, std::int32_t number, const PostingToWrite& posting);
 

@@ -121,7 +121,7 @@ bool CarryBalances(Session& session, const Bookkeeping& next, const OldFigures& 
             const PostingToWrite posting{next.PeriodStartCode, old.Balance[static_cast<std::size_t>(p)],
                                          static_cast<std::int16_t>(p), next.CapitalAccount,
                                          session.Text(kBalanceForward), "", ""};
-            const RecordBytes bytes = EncodeRecord(RecordOf(posting, next.BookPassword));
+            const RecordBytes bytes = EncodeRecord(RecordOf(posting, next.BookPassword, CurrentNumber));
             if (!file.Write(CurrentNumber, bytes.data())) return false;
         }
     }
@@ -142,7 +142,7 @@ void ReportNotCarried(Session& session, const std::string& detail) {
 }
 
 // Step 5: the new bookkeeping read back from its files, as opening does.
-bool Reopen(Session& session, Bookkeeping& bk, const std::string& name, const std::string& key) {
+bool Reopen(Session& session, Bookkeeping& bk, const std::string& name, const ScramblingKey& key) {
     session.Transactions.Close();
     session.Plans.Close();
     ResetBookkeeping(bk);
@@ -152,7 +152,7 @@ bool Reopen(Session& session, Bookkeeping& bk, const std::string& name, const st
         ResetBookkeeping(bk);
         return false;
     }
-    bk.BookPassword = opened.HasPassword ? key : std::string();
+    bk.BookPassword = opened.HasPassword ? key : ScramblingKey();
     if (ReadStructure(session, bk, opened) != 0) return false;
     if (!OpenTransactionFile(session, name)) {
         ShowError(session.prompter, session.Language,
@@ -253,6 +253,11 @@ CarryForwardStatus CarryForward(Session& session, Bookkeeping& bk, const CarryFo
         next.BookPassword = update->BookPassword;
         next.PasswordKeyLine = update->PasswordKeyLine;
         TakeOverNextStructure(next, update->Books);
+    } else {
+        // The new books keep the password but get their own books id: their
+        // opening balances, known texts at records 1, 2, ..., must not share
+        // shifts with the old period's postings of those numbers.
+        RenewBooksId(next.PasswordKeyLine, next.BookPassword, session.KeyLineRandom);
     }
 
     // The new files wait under their staged names until one commit puts

@@ -28,7 +28,7 @@ struct NextStructure {
     bool ChartsDiffer = false;  // refused because the charts are not identical
     bool Unavailable = false;   // in use, unreadable or damaged (reported)
     std::string Name;
-    std::string BookPassword;   // its scrambling key
+    ScramblingKey BookPassword; // its scrambling key
     std::string PasswordKeyLine;
     Bookkeeping Books;          // the file as read
     FileLock Lock;

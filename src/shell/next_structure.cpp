@@ -72,21 +72,19 @@ NextStructure ReadNextStructure(Session& session, const Bookkeeping& open, const
                   DamagedStructureText(session, file.filename().string(), damage.line));
         return next;
     }
-    // The key line is a verifier, not the password: the same line means the
-    // same password; another one must be typed.
-    std::string key;
+    // The key line is a verifier, not the password: a line made by the
+    // same hash as the open one's (a period carried forward from it) means
+    // the same password; another one must be typed.
+    ScramblingKey key;
     if (keyLine.size() > kKeyLineFillerLength) {
-        if (keyLine == open.PasswordKeyLine) {
-            key = open.BookPassword;
-        } else {
-            std::optional<std::string> typed = askPassword ? askPassword(keyLine) : std::nullopt;
-            if (!typed) {
-                next.Lock.Release();
-                next.Unavailable = false; // no password given: nothing wrong with the files
-                return next;
-            }
-            key = *typed;
+        std::optional<ScramblingKey> known = KeyOfSamePassword(keyLine, open.PasswordKeyLine, open.BookPassword);
+        if (!known && askPassword) known = askPassword(keyLine);
+        if (!known) {
+            next.Lock.Release();
+            next.Unavailable = false; // no password given: nothing wrong with the files
+            return next;
         }
+        key = *known;
     }
     next.BookPassword = key;
     next.PasswordKeyLine = keyLine;

@@ -51,15 +51,10 @@ int SettleInterruptedRewrite(Session& session, const std::string& name, OpenOutc
 
 } // namespace
 
-std::optional<std::string> VerifiedKey(const std::string& keyLine, const std::string& typed) {
-    if (!PasswordMatches(keyLine, typed)) return std::nullopt;
-    return ScramblingKeyOf(typed);
-}
-
 void CloseBookkeeping(Session& session, Bookkeeping& bk) {
     session.Transactions.Close();
     session.StructureLock.Release();
-    bk.BookPassword.clear();
+    bk.BookPassword.Clear();
     bk.PasswordKeyLine.clear();
 }
 
@@ -79,7 +74,7 @@ OpenOutcome OpenBookkeeping(Session& session, Bookkeeping& bk, const std::string
     outcome.Status = opened.Status;
     if (opened.ErrorField != 0) return Failed(session, bk, outcome);
     if (opened.HasPassword) {
-        std::optional<std::string> key = askPassword ? askPassword(bk.PasswordKeyLine) : std::nullopt;
+        std::optional<ScramblingKey> key = askPassword ? askPassword(bk.PasswordKeyLine) : std::nullopt;
         if (!key) {
             outcome.PasswordCancelled = true;
             return Failed(session, bk, outcome);

@@ -23,11 +23,7 @@ inline constexpr Text3 kWrongPassword{"Falsches Passwort!", "Wrong password!", "
 
 // Asks for the password of a protected bookkeeping until it verifies
 // against the key line; the scrambling key, or nothing when cancelled.
-using PasswordEntry = std::function<std::optional<std::string>(const std::string& keyLine)>;
-
-// The scrambling key of a typed password that verifies against the key
-// line, else nothing.
-std::optional<std::string> VerifiedKey(const std::string& keyLine, const std::string& typed);
+using PasswordEntry = std::function<std::optional<ScramblingKey>(const std::string& keyLine)>;
 
 struct OpenOutcome {
     int ErrorField = 0;       // 0 = the bookkeeping is open

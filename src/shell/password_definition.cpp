@@ -35,7 +35,7 @@ PasswordDefinition::Step PasswordDefinition::Enter(Prompter& prompter, const std
         return {};
     }
     second_ = false;
-    if (ScramblingKeyOf(typed) != ScramblingKeyOf(first_)) {
+    if (!SamePassword(typed, first_)) {
         ShowError(prompter, lang_, kMismatch);
         return {};
     }

@@ -1,6 +1,8 @@
 #pragma once
 // The list of bookkeepings: where a bookkeeping is chosen and opened, and
 // where a new one is begun.
+#include "model/scrambling_key.h"
+
 #include <QDialog>
 #include <functional>
 #include <optional>
@@ -20,7 +22,7 @@ class FileForm : public QDialog {
     Q_OBJECT
 public:
     // Asks for the password of a protected bookkeeping: the key, or nothing.
-    using PasswordAsker = std::function<std::optional<std::string>(const std::string& keyLine)>;
+    using PasswordAsker = std::function<std::optional<ScramblingKey>(const std::string& keyLine)>;
 
     FileForm(Session& session, Bookkeeping& books, PasswordAsker askPassword, QWidget* parent = nullptr);
 

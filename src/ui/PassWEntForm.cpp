@@ -66,8 +66,8 @@ void PassWEntForm::TryPassword() {
     field_->setFocus();
 }
 
-std::optional<std::string> PassWEntForm::Ask(UiLanguage lang, Prompter& prompter, const std::string& keyLine,
-                                             QWidget* parent) {
+std::optional<ScramblingKey> PassWEntForm::Ask(UiLanguage lang, Prompter& prompter, const std::string& keyLine,
+                                               QWidget* parent) {
     PassWEntForm form(lang, prompter, keyLine, parent);
     return form.exec() == QDialog::Accepted ? form.Key() : std::nullopt;
 }

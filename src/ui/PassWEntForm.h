@@ -2,6 +2,7 @@
 // The password entry when a protected bookkeeping is opened: asks until the
 // password verifies against the structure file's key line or the user
 // cancels.
+#include "model/scrambling_key.h"
 #include "model/ui_language.h"
 
 #include <QDialog>
@@ -23,11 +24,11 @@ public:
     PassWEntForm(UiLanguage lang, Prompter& prompter, std::string keyLine, QWidget* parent = nullptr);
 
     // The scrambling key once the password verified; nothing until then.
-    const std::optional<std::string>& Key() const { return key_; }
+    const std::optional<ScramblingKey>& Key() const { return key_; }
 
     // Shows the window modally; the key, or nothing when cancelled.
-    static std::optional<std::string> Ask(UiLanguage lang, Prompter& prompter, const std::string& keyLine,
-                                          QWidget* parent);
+    static std::optional<ScramblingKey> Ask(UiLanguage lang, Prompter& prompter, const std::string& keyLine,
+                                            QWidget* parent);
 
 private:
     void TryPassword();
@@ -36,7 +37,7 @@ private:
     Prompter& prompter_;
     std::string keyLine_;
     QLineEdit* field_;
-    std::optional<std::string> key_;
+    std::optional<ScramblingKey> key_;
 };
 
 } // namespace velmora::ui

@@ -1,11 +1,24 @@
 #pragma once
 // A session over a fresh program directory, with a scripted prompter and a
-// fixed key-line filler so that written files are reproducible.
+// fixed key-line filler and random source so that written files are
+// reproducible.
 #include "model/session.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_dir.h"
 
+#include <memory>
+
 namespace velmora::test {
+
+// Salts and books ids that differ from one key line to the next, and are
+// the same in every run that makes its key lines in the same order.
+inline RandomBytes CountingBytes() {
+    auto calls = std::make_shared<unsigned>(0);
+    return [calls](unsigned char* out, std::size_t count) {
+        ++*calls;
+        for (std::size_t i = 0; i < count; ++i) out[i] = static_cast<unsigned char>(*calls * 101 + i * 17);
+    };
+}
 
 struct BooksSession {
     TempDir dir;
@@ -17,6 +30,7 @@ struct BooksSession {
         session.ProgramDir = dir.path();
         session.Dates = DateSettings{order, separator};
         session.Filler = [](std::size_t n) { return std::string(n, 'F'); };
+        session.KeyLineRandom = CountingBytes();
     }
 };
 

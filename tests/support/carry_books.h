@@ -80,7 +80,7 @@ inline void SaveCarryBooks(BooksSession& s) {
 }
 
 inline PasswordEntry NoPasswordEntry() {
-    return [](const std::string&) -> std::optional<std::string> { return std::nullopt; };
+    return [](const std::string&) -> std::optional<ScramblingKey> { return std::nullopt; };
 }
 
 } // namespace velmora::test

@@ -1,9 +1,9 @@
 #pragma once
 // The whole-file rewrites of a bookkeeping, each as the user starts it on
 // books prepared on disk: a structure save, a password set, changed and
-// removed (re-encoding every posting text), the chart's rewrite of the
-// four stores after a row was inserted, and a carry forward into a new and
-// into an existing next period.
+// removed (re-encoding every posting and memo text), the chart's rewrite
+// of the four stores after a row was inserted, and a carry forward into a
+// new and into an existing next period.
 #include "chart/chart_editor.h"
 #include "model/memo_file.h"
 #include "model/password_change.h"
@@ -36,7 +36,7 @@ struct RewriteCase {
 };
 
 // The carry books' DEMO with an account memo, so that the chart's rewrite
-// has all four stores to follow.
+// has all four stores to follow and a password change its memo texts.
 inline void AddAccountMemo(OpenDemo& d) {
     MemoRecord memo;
     memo.Owner = AccountMemoOwner(10);
@@ -59,7 +59,11 @@ public:
     PasswordChange(std::string from, std::string to) : from_(std::move(from)), to_(std::move(to)) {}
 
 private:
+    // With a memo, whose text is re-encoded with the postings' texts.
     void Prepare() override {
+        Close();
+        AddAccountMemo(demo);
+        demo.Reopen("DEMO");
         if (!from_.empty()) ASSERT_EQ(ChangePassword(demo.s.session, demo.bk, from_, PasswordHashCost::Minimum()), 0);
     }
     bool Run() override { return ChangePassword(demo.s.session, demo.bk, to_, PasswordHashCost::Minimum()) == 0; }

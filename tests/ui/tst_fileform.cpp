@@ -106,7 +106,7 @@ private slots:
         int asked = 0;
         FileForm list(books.session, bk, [&asked](const std::string&) {
             ++asked;
-            return std::optional<std::string>();
+            return std::optional<ScramblingKey>();
         });
         list.findChild<QListWidget*>("FileList")->setCurrentRow(0);
         list.OpenSelected();
@@ -119,7 +119,7 @@ private slots:
 
     void passwordEntryRetriesUntilRight() {
         test::ScriptedPrompter prompter;
-        const std::string keyLine = *PasswordKeyLineFor("abc12", PasswordHashCost::Minimum());
+        const std::string keyLine = ProtectionFor("abc12", PasswordHashCost::Minimum(), SystemRandomBytes())->KeyLine;
         PassWEntForm form(UiLanguage::English, prompter, keyLine);
         auto* field = form.findChild<QLineEdit*>("PassField");
         QCOMPARE(field->echoMode(), QLineEdit::Password);
@@ -132,7 +132,7 @@ private slots:
         field->setText("ABC12");
         QTest::mouseClick(form.findChild<QPushButton*>("OK"), Qt::LeftButton);
         QCOMPARE(form.result(), int(QDialog::Accepted));
-        QCOMPARE(*form.Key(), ScramblingKeyOf("abc12"));
+        QVERIFY(form.Key() == VerifiedKey(keyLine, "abc12"));
     }
 
     void passwordDefinitionAsksTwiceAndReencodes() {
@@ -165,8 +165,7 @@ private slots:
         field->setText("ABC12");
         QTest::mouseClick(ok, Qt::LeftButton);
         QCOMPARE(form.result(), int(QDialog::Accepted));
-        QCOMPARE(bk.BookPassword, ScramblingKeyOf("abc12"));
-        QVERIFY(PasswordMatches(bk.PasswordKeyLine, "abc12"));
+        QVERIFY(VerifiedKey(bk.PasswordKeyLine, "abc12") == bk.BookPassword);
         QCOMPARE(ReadTransaction(books.session, bk, 2).PostingText, std::string("Material bar"));
     }
 };

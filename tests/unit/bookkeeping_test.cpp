@@ -1,5 +1,6 @@
 #include "model/bookkeeping.h"
 #include "support/sample_books.h"
+#include "support/test_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ TEST(Bookkeeping, ResetLeavesNothingOfThePreviousBooks) {
     bk.TransactionCount = 1;
     bk.Accounts[2].AccountBalance = Currency::FromUnits(50);
     bk.StructureDirty = bk.PostingsDirty = 1;
-    bk.BookPassword = "KEY";
+    bk.BookPassword = test::KeyOfSeed(1);
     bk.Views.PostingFormFields[1] = "5.3";
     ResetBookkeeping(bk);
 

@@ -1,4 +1,5 @@
 #include "model/password_change.h"
+#include "model/scrambling.h"
 #include "planning/plan_file.h"
 #include "support/open_demo.h"
 
@@ -152,9 +153,36 @@ TEST(CarryForwardPassword, TheNextPeriodKeepsAndUpdatesUnderItsPassword) {
     dialog.EndChanged("30.06.28");
     ASSERT_TRUE(dialog.Ok().Closed);
     EXPECT_EQ(asked, 1);
-    EXPECT_EQ(demo.bk.BookPassword, ScramblingKeyOf("xyz9"));
+    EXPECT_EQ(VerifiedKey(demo.bk.PasswordKeyLine, "xyz9"), demo.bk.BookPassword);
     EXPECT_EQ(ReadTransaction(demo.s.session, demo.bk, 2).PostingText, "Saldovortrag");
     EXPECT_EQ(demo.bk.Accounts[3].AccountName, "Bank \xC4rzte");
+}
+
+// The next period keeps the password but gets a books id of its own: its
+// opening balances, texts anyone can guess at records 1, 2, ..., are not
+// scrambled as the old period's records of those numbers are. Its update
+// from the old period needs no typing: the password is the same.
+TEST(CarryForwardPassword, TheNextPeriodKeepsThePasswordButNotTheShifts) {
+    test::OpenDemo demo;
+    ASSERT_EQ(ChangePassword(demo.s.session, demo.bk, "abc12", PasswordHashCost::Minimum()), 0);
+    const ScramblingKey oldKey = demo.bk.BookPassword;
+    const std::string oldLine = demo.bk.PasswordKeyLine;
+    ASSERT_TRUE(demo.CarryForward("DEMO27").Closed);
+    EXPECT_NE(demo.bk.PasswordKeyLine, oldLine);
+    EXPECT_EQ(VerifiedKey(demo.bk.PasswordKeyLine, "abc12"), demo.bk.BookPassword);
+    const std::string stored = test::RecordOfFile(demo.Bytes("DEMO27.TRA"), 1, kRecordSize).substr(14, 12);
+    EXPECT_NE(stored, ScrambleText(ScrambleMode::Scramble, "Saldovortrag", oldKey, TextDomain::PostingText, 1));
+    EXPECT_EQ(ReadTransaction(demo.s.session, demo.bk, 1).PostingText, "Saldovortrag");
+
+    CloseBookkeeping(demo.s.session, demo.bk);
+    ASSERT_EQ(OpenBookkeeping(demo.s.session, demo.bk, "DEMO.VLM",
+                              [](const std::string& keyLine) { return VerifiedKey(keyLine, "abc12"); })
+                  .ErrorField,
+              0);
+    ASSERT_TRUE(demo.CarryForward("DEMO27").Closed) << "no password entry is there to ask";
+    EXPECT_EQ(VerifiedKey(demo.bk.PasswordKeyLine, "abc12"), demo.bk.BookPassword);
+    EXPECT_EQ(ReadTransaction(demo.s.session, demo.bk, 1).PostingText, "Saldovortrag");
+    EXPECT_EQ(demo.bk.Accounts[2].AccountName, "Kasse");
 }
 
 } // namespace

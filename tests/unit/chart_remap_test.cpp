@@ -4,6 +4,7 @@
 // every file as it was.
 #include "chart/chart_editor.h"
 #include "model/memo_file.h"
+#include "model/password_change.h"
 #include "model/structure_file.h"
 #include "model/transaction_file.h"
 #include "planning/plan_file.h"
@@ -217,6 +218,41 @@ TEST(ChartRemap, StoredPositionsFollowTheirAccounts) {
     ASSERT_EQ(OpenBookkeeping(desk.s.session, again, "DEMO.VLM", test::NoPasswordEntry()).ErrorField, 0);
     EXPECT_EQ(BalancesByNumber(again), BalancesByNumber(desk.before));
     EXPECT_EQ(IndexByNumber(again), IndexByNumber(desk.before));
+}
+
+std::map<std::int64_t, std::string> NamesByNumber(const Bookkeeping& bk) {
+    std::map<std::int64_t, std::string> out;
+    for (int p = 1; p <= bk.AccountCount; ++p) out[Named(bk, p)] = bk.Accounts[static_cast<std::size_t>(p)].AccountName;
+    return out;
+}
+
+// In protected books a name is scrambled for its row, a posting text for
+// its record and a memo for its memo record: moved rows are written anew
+// from their plain names, records and memos stay where they are, and all
+// read as before.
+TEST(ChartRemap, ProtectedBooksReadTheSameAfterRowsMoved) {
+    MovedDesk desk;
+    ASSERT_EQ(ChangePassword(desk.s.session, desk.bk, "geheim7", PasswordHashCost::Minimum()), 0);
+    desk.editor = std::make_unique<ChartEditor>(desk.s.session, desk.bk);
+    desk.MoveRows();
+    ASSERT_TRUE(desk.editor->Close().Closed);
+    Bookkeeping again;
+    ASSERT_EQ(OpenBookkeeping(desk.s.session, again, "DEMO.VLM",
+                              [](const std::string& keyLine) { return VerifiedKey(keyLine, "GEHEIM7"); })
+                  .ErrorField,
+              0);
+    EXPECT_EQ(NamesByNumber(again), NamesByNumber(desk.before));
+    EXPECT_EQ(again.Accounts[4].AccountName, "Bank \xC4rzte");
+    const std::pair<std::int32_t, std::string> texts[] = {
+        {1, "Er\xF6" "ffnung Bank"}, {2, "Material bar"}, {5, "Zahlung Kreditor"}};
+    for (const auto& [n, text] : texts) EXPECT_EQ(ReadTransaction(desk.s.session, again, n).PostingText, text);
+    const std::string mem = desk.Bytes("DEMO.MEM");
+    for (std::size_t n = 1; n <= 5; ++n) {
+        MemoRecordBytes b{};
+        std::copy_n(mem.begin() + static_cast<std::ptrdiff_t>((n - 1) * kMemoRecordSize), kMemoRecordSize, b.begin());
+        const std::string plain = desk.mem.substr((n - 1) * kMemoRecordSize + 2, kMemoTextSize);
+        EXPECT_EQ(MemoTextOf(DecodeMemoRecord(b), again.BookPassword, static_cast<std::int64_t>(n)), plain) << n;
+    }
 }
 
 // The memo and planning record of a deleted account (Dienstleistung, row

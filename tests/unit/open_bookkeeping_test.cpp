@@ -12,7 +12,7 @@ namespace {
 using test::BooksSession;
 
 PasswordEntry NoPassword() {
-    return [](const std::string&) -> std::optional<std::string> { return std::nullopt; };
+    return [](const std::string&) -> std::optional<ScramblingKey> { return std::nullopt; };
 }
 
 TEST(OpenBookkeeping, LoadsStructureTransactionsAndIndex) {
@@ -64,7 +64,7 @@ TEST(OpenBookkeeping, ProtectedBooksOpenOnlyWithThePassword) {
     EXPECT_EQ(o.ErrorField, 1);
     EXPECT_TRUE(o.PasswordCancelled);
     EXPECT_EQ(bk.BookkeepingName, "");
-    EXPECT_EQ(bk.BookPassword, "");
+    EXPECT_TRUE(bk.BookPassword.IsEmpty());
     EXPECT_EQ(bk.PasswordKeyLine, "");
     EXPECT_EQ(bk.AccountCount, 0);
     EXPECT_FALSE(s.session.StructureLock.Held());

@@ -4,6 +4,7 @@
 #include "model/transaction_file.h"
 #include "support/books_session.h"
 #include "support/sample_books.h"
+#include "support/test_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -195,7 +196,7 @@ TEST(TransactionFile, DamagedRecordsAreReportedAndLeftAlone) {
 TEST(TransactionFile, TextsAreScrambledWithTheKey) {
     BooksSession s;
     Bookkeeping bk = test::SampleBooks();
-    bk.BookPassword = "DEF";
+    bk.BookPassword = test::KeyOfSeed(3);
     ASSERT_TRUE(OpenTransactionFile(s.session, "DEMO"));
     WriteTransaction(s.session, bk, 1, {188, Currency::FromUnits(5), 2, 3, "Geheime Zahlung an X", "", ""});
     EXPECT_EQ(ReadBytes(s.dir / "DEMO.TRA").find("Geheime"), std::string::npos);
@@ -203,6 +204,15 @@ TEST(TransactionFile, TextsAreScrambledWithTheKey) {
     // A text longer than 30 characters is cut after scrambling.
     WriteTransaction(s.session, bk, 2, {188, Currency::FromUnits(5), 2, 3, std::string(40, 'x'), "", ""});
     EXPECT_EQ(ReadTransaction(s.session, bk, 2).PostingText, std::string(30, 'x'));
+    // One text in two records: two different byte runs in the file.
+    for (std::int32_t n : {3, 4})
+        WriteTransaction(s.session, bk, n, {188, Currency::FromUnits(5), 2, 3, "Vorsteuer", "", ""});
+    const std::string bytes = ReadBytes(s.dir / "DEMO.TRA");
+    EXPECT_NE(bytes.substr(2 * kRecordSize + 14, 30), bytes.substr(3 * kRecordSize + 14, 30));
+    // A record rewritten in place (a changed posting) reads as written.
+    WriteTransaction(s.session, bk, 3, {188, Currency::FromUnits(5), 2, 3, "Vorsteuer 19%", "M", ""});
+    EXPECT_EQ(ReadTransaction(s.session, bk, 3).PostingText, "Vorsteuer 19%");
+    EXPECT_EQ(ReadTransaction(s.session, bk, 4).PostingText, "Vorsteuer");
 }
 
 } // namespace
