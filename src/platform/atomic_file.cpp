@@ -12,17 +12,12 @@ namespace {
 
 WriteOutcome Failure(const std::filesystem::path& file, int err) { return {false, FileFailure(file, err)}; }
 
-// The new file gets the old file's permissions, or the usual ones for a
-// new file; mkstemp alone would leave it readable by its owner only.
+// The new file gets the old file's permissions; a file that is new stays
+// readable by its owner only, as mkstemp made it: books and settings are
+// nobody else's business.
 void CopyPermissions(int fd, const std::filesystem::path& target) {
     struct stat old{};
-    if (::stat(target.c_str(), &old) == 0) {
-        ::fchmod(fd, old.st_mode & 07777);
-        return;
-    }
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
+    if (::stat(target.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
 }
 
 } // namespace

@@ -43,11 +43,9 @@ bool StagedFile::Stage(bool copyTarget, std::string& error) {
         }
         temp_ = tmpl;
     }
-    // The new file gets the permissions of the one it replaces, or those of
-    // any new file.
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, existed_ ? (st.st_mode & 07777) : (0666 & ~mask));
+    // The new file gets the permissions of the one it replaces; a new one
+    // is its owner's alone.
+    ::fchmod(fd, existed_ ? (st.st_mode & 07777) : 0600);
     const bool ok = !(copyTarget && existed_) || (sys::WriteAll(fd, original_.data(), original_.size()) && sys::Sync(fd) == 0);
     const int err = errno;
     ::close(fd);

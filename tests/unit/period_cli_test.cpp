@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <sys/stat.h>
 
 namespace velmora {
 namespace {
@@ -108,6 +109,22 @@ TEST_F(PeriodCli, TheNextPeriodStartsTheDayAfter) {
     Bookkeeping bk = Load("KURZ28");
     EXPECT_EQ(bk.PeriodStartText, "01.01.28");
     EXPECT_EQ(bk.PeriodEndText, "31.12.28");
+}
+
+// Books are their owner's alone when made; a file the owner opened up to
+// others keeps its mode when it is written again.
+TEST_F(PeriodCli, NewBooksAreReadableByTheirOwnerOnly) {
+    ::umask(022);
+    ASSERT_EQ(Run({"carry-forward", "DEMO", "DEMO27"}), 0) << err.str();
+    namespace fs = std::filesystem;
+    for (const char* file : {"DEMO27.VLM", "DEMO27.TRA", "DEMO27.PLA"}) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(fs::status(books.dir / file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    }
+    fs::permissions(books.dir / "DEMO27.VLM", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_EQ(Run({"upgrade", "DEMO27"}), 0) << err.str();
+    EXPECT_EQ(fs::status(books.dir / "DEMO27.VLM").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
 TEST_F(PeriodCli, AnExistingNextPeriodIsUpdatedOnlyWhenAsked) {
