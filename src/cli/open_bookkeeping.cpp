@@ -1,4 +1,5 @@
 #include "cli/cli.h"
+#include "model/text_helpers.h"
 #include "platform/regular_file.h"
 #include "shell/transaction_repair.h"
 #include "model/books_commit.h"
@@ -20,11 +21,6 @@ constexpr Text3 kRepairHint{"Mit velmora-cli repair %1 --yes werden sie als gel\
                             "velmora-cli repair %1 --yes les marque comme effac\xE9" "es."};
 constexpr Text3 kNoPasswordFile{"Die Passwortdatei kann nicht gelesen werden:", "The password file cannot be read:",
                                 "Le fichier du mot de passe ne peut pas \xEAtre lu:"};
-
-std::string FillIn(std::string text, const std::string& value) {
-    text.replace(text.find("%1"), 2, value);
-    return text;
-}
 
 // A bookkeeping is named by its base name (the ".VLM" may be given), by
 // the rule every maker of books follows.
@@ -92,7 +88,7 @@ int OpenNamedBookkeeping(const Options& options, Session& session, Bookkeeping& 
     // The program offers the repair when it opens damaged books; here the
     // way to it is named.
     if (opened.ErrorField == 0 && options.Command != "repair" && NeedsRepair(session, bk))
-        session.prompter.Show({FillIn(session.Text(kRepairHint), name), session.Text(kNoticeTitle),
+        session.prompter.Show({FilledIn(session.Text(kRepairHint), {name}), session.Text(kNoticeTitle),
                                MessageIcon::Information, MessageButtons::Ok});
     if (opened.ErrorField == 0) return kOk;
     if (opened.PasswordCancelled) return passwordFileUnreadable ? kFileProblem : kRefused;

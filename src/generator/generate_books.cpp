@@ -1,4 +1,5 @@
 #include "generator/generate_books.h"
+#include "model/text_helpers.h"
 #include "generator/book_writer.h"
 #include "generator/demo_books.h"
 #include "generator/full_books.h"
@@ -21,9 +22,7 @@ constexpr Text3 kBadName{"Der Name %1 hat nicht 1 bis 8 Zeichen.", "The name %1 
                          "Le nom %1 n'a pas 1 \xE0 8 caract\xE8res."};
 
 std::string Said(const Session& session, const Text3& text, const std::string& name) {
-    std::string said = session.Text(text);
-    said.replace(said.find("%1"), 2, name);
-    return said;
+    return FilledIn(session.Text(text), {name});
 }
 
 // Passes every message on and notes that one was shown: generated books

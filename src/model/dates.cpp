@@ -1,4 +1,5 @@
 #include "model/dates.h"
+#include "model/text_helpers.h"
 #include "model/number_scan.h"
 
 #include <charconv>
@@ -117,9 +118,7 @@ ShortDate ParseShortDate(std::string_view text, bool quiet, const DateCheck& che
     const std::string& sep = check.settings.DateSeparator;
     const std::size_t p = sep.empty() ? std::string_view::npos : text.find(sep);
     if (p == std::string_view::npos) {
-        std::string message = Pick(check.lang, kWrongSeparator);
-        message.replace(message.find("%1"), 2, sep);
-        if (!quiet) ShowError(check.prompter, check.lang, message);
+        if (!quiet) ShowError(check.prompter, check.lang, FilledIn(Pick(check.lang, kWrongSeparator), {sep}));
         r.ErrorField = 1;
         return r;
     }

@@ -27,4 +27,13 @@ std::string LocaleCapitals(std::string_view text) {
 
 bool IsBlank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
 
+std::string FilledIn(std::string text, std::initializer_list<std::string> values) {
+    int mark = 1;
+    for (const std::string& value : values) {
+        const std::string at = "%" + std::to_string(mark++);
+        if (const auto p = text.find(at); p != std::string::npos) text.replace(p, at.size(), value);
+    }
+    return text;
+}
+
 } // namespace velmora

@@ -1,6 +1,7 @@
 #pragma once
 // Small text helpers that several parts of the core need alike: capitals
 // of the books' Windows-1252 texts and the test for a blank field.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -18,5 +19,9 @@ std::string LocaleCapitals(std::string_view text);
 
 // True for a text of nothing but spaces, or of nothing.
 bool IsBlank(const std::string& text);
+
+// A message with its marks %1, %2, ... replaced by the values in turn; a
+// mark a language's text does not hold is passed over.
+std::string FilledIn(std::string text, std::initializer_list<std::string> values);
 
 } // namespace velmora

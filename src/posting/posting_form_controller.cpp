@@ -282,10 +282,10 @@ PostingFormStep PostingFormController::FocusAfterRefusal(int errorField, int acc
     if (step.Focus == PostingField::Text && !TextEnabled()) step.Focus = PostingField::Date;
     const bool account = errorField == static_cast<int>(PostingField::Account);
     if (accountMissing != 0 && (account || errorField == static_cast<int>(PostingField::CounterAccount))) {
-        std::string text = session_.Text(account ? kOpenAccount : kOpenCounterAccount);
         const std::string& typed = account ? fields_.Account : fields_.CounterAccount;
         const std::size_t from = typed.find_first_not_of(' ');
-        text.replace(text.find("%1"), 2, from == std::string::npos ? std::string() : typed.substr(from));
+        const std::string text = FilledIn(session_.Text(account ? kOpenAccount : kOpenCounterAccount),
+                                          {from == std::string::npos ? std::string() : typed.substr(from)});
         const Message ask{text, session_.Text(kQuestionTitle), MessageIcon::Question, MessageButtons::OkCancel};
         if (session_.prompter.Show(ask) == MessageAnswer::Ok) {
             // Back from the chart editor, the user goes on in this field.

@@ -1,4 +1,5 @@
 #include "posting/sub_posting_follow.h"
+#include "model/text_helpers.h"
 #include "model/posting_index.h"
 #include "model/transaction_file.h"
 #include "posting/posting_store.h"
@@ -41,8 +42,7 @@ bool Ask(Session& session, const Bookkeeping& bk, const std::vector<std::int32_t
         all.insert(all.end(), theirs.begin(), theirs.end());
     }
     for (std::int32_t n : all) numbers += (numbers.empty() ? "" : ", ") + std::to_string(n);
-    std::string text = session.Text(all.size() == 1 ? one : several);
-    text.replace(text.find("%1"), 2, numbers);
+    const std::string text = FilledIn(session.Text(all.size() == 1 ? one : several), {numbers});
     return session.prompter.Show({text, session.Text(kQuestionTitle), MessageIcon::Question, MessageButtons::YesNo}) ==
            MessageAnswer::Yes;
 }

@@ -1,4 +1,5 @@
 #include "shell/books_check.h"
+#include "model/text_helpers.h"
 
 #include <cstdlib>
 #include <map>
@@ -23,11 +24,7 @@ constexpr Text3 kSpecial{"Sammel- oder Startkapitalkonto zeigt auf Position %1 d
                          "Interim or capital account points to position %1 of the wrong kind",
                          "Le compte int\xE9rim ou de capital pointe vers la position %1 d'un mauvais type"};
 
-std::string Say(const Session& s, const Text3& t, const std::string& value) {
-    std::string text = s.Text(t);
-    if (auto p = text.find("%1"); p != std::string::npos) text.replace(p, 2, value);
-    return text;
-}
+std::string Say(const Session& s, const Text3& t, const std::string& value) { return FilledIn(s.Text(t), {value}); }
 
 void CheckBalances(const Session& s, const Bookkeeping& bk, std::vector<std::string>& problems) {
     std::vector<Currency> sums(bk.Accounts.size());

@@ -1,4 +1,5 @@
 #include "shell/transaction_repair.h"
+#include "model/text_helpers.h"
 #include "model/number_format.h"
 #include "model/structure_file.h"
 #include "model/transaction_file.h"
@@ -40,15 +41,6 @@ constexpr Text3 kCarryRefused{
     "Le fichier des transactions contient des transactions endommag\xE9" "es; leurs montants manquent dans "
     "tous les soldes, et un report les perdrait. R\xE9parez d'abord le fichier des transactions (en ouvrant "
     "la comptabilit\xE9, ou avec velmora-cli repair %1 --yes) et v\xE9rifiez les soldes."};
-
-std::string Filled(std::string text, std::initializer_list<std::string> values) {
-    int i = 1;
-    for (const std::string& value : values) {
-        const std::string mark = "%" + std::to_string(i++);
-        if (const auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), value);
-    }
-    return text;
-}
 
 // Far beyond the largest transaction file the numbering allows.
 constexpr std::size_t kTransactionFileMaxBytes = 64 * 1024 * 1024;
@@ -92,11 +84,11 @@ std::vector<std::string> DescribeDamagedRecords(const Session& session, const Bo
         if (!session.Transactions.Read(n, bytes.data())) continue;
         const TransactionRecord r = DecodeRecord(bytes);
         const std::string amount = r.Amount == Currency::Min() ? "-" : FormatAmount(r.Amount, session.Numbers);
-        lines.push_back(Filled(session.Text(kRecordLine), {std::to_string(n), std::to_string(r.DayCode), amount,
+        lines.push_back(FilledIn(session.Text(kRecordLine), {std::to_string(n), std::to_string(r.DayCode), amount,
                                                            std::to_string(r.Account), std::to_string(r.CounterAccount)}));
     }
     if (const std::int64_t trailing = session.Transactions.TrailingBytes(); trailing > 0)
-        lines.push_back(Filled(session.Text(kIncompleteLine), {std::to_string(trailing)}));
+        lines.push_back(FilledIn(session.Text(kIncompleteLine), {std::to_string(trailing)}));
     return lines;
 }
 
@@ -140,7 +132,7 @@ void OfferRepair(Session& session, Bookkeeping& bk) {
 bool RefuseDamagedBooks(Session& session, const Bookkeeping& bk) {
     if (bk.DamagedRecords.empty()) return false;
     ShowError(session.prompter, session.Language,
-              Filled(session.Text(kCarryRefused), {bk.BookkeepingName}) + "\n" + session.Text(kPostingNumbersLabel) +
+              FilledIn(session.Text(kCarryRefused), {bk.BookkeepingName}) + "\n" + session.Text(kPostingNumbersLabel) +
                   ": " + PostingNumberList(bk.DamagedRecords));
     return true;
 }
