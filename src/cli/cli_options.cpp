@@ -1,3 +1,4 @@
+#include "shell/stale_files.h"
 #include "cli/cli.h"
 #include "model/settings_files.h"
 #include "platform/directories.h"
@@ -67,6 +68,7 @@ bool ConfigureSession(const Options& options, Session& session, std::string& err
     session.ProgramDir = options.Dir.empty() ? ProgramDirFromEnvironment() : std::filesystem::path(options.Dir);
     session.ConfigDir = ConfigDirFromEnvironment();
     session.TempDir = TempDirFromEnvironment();
+    RemoveStaleFiles(session);
     if (!options.Lang.empty()) {
         static const std::map<std::string, UiLanguage> langs{
             {"de", UiLanguage::German}, {"en", UiLanguage::English}, {"fr", UiLanguage::French}};

@@ -5,13 +5,14 @@
 #include "cli/posting_command.h"
 #include "model/transaction_record.h"
 #include "model/windows1252.h"
+#include "posting/held_postings.h"
 #include "posting/posting_rules.h"
-#include "posting/sub_posting.h"
 
 #include <iterator>
 #include <optional>
 #include <ostream>
 #include <utility>
+#include <vector>
 
 namespace velmora::cli {
 namespace {
@@ -31,22 +32,17 @@ std::optional<PostingEntry> EntryOf(const std::vector<std::string>& args) {
     return entry;
 }
 
+// The posting and its sub-posting reach the file together; their numbers
+// are printed once they are there.
 int Post(Session& session, Bookkeeping& bk, PostingEntry entry, bool withSubPosting, std::ostream& out) {
     StaleViews views; // no view is open to be marked
     if (CheckPostingCapacity(session, bk, 0) != 0) return kRefused;
     if (ValidatePosting(session, bk, entry, 0, 0).ErrorField != 0) return kRefused;
-    const StoreOutcome stored = StorePosting(session, bk, views, entry);
-    if (stored.ErrorField != 0) return ExitStatusOf(stored);
-    out << stored.CurrentNumber << "\n";
-
-    const int definition = withSubPosting ? FindLinkedDefinition(bk, stored.Main) : 0;
-    if (definition == 0) return kOk;
-    const SubPosting sub = GenerateSubPosting(session, bk, definition, stored.Main);
-    if (sub.ErrorField != 0) return kRefused;
-    const StoreOutcome subStored = StorePosting(session, bk, views, sub.Entry);
-    if (subStored.ErrorField != 0) return ExitStatusOf(subStored);
-    out << subStored.CurrentNumber << "\n";
-    return kOk;
+    const LinkedPostings stored = StoreWithSubPosting(session, bk, views, entry, withSubPosting);
+    for (const std::int32_t number : stored.Numbers) out << number << "\n";
+    if (stored.WriteFailed) return kFileProblem;
+    if (stored.Refused.ErrorField != 0) return ExitStatusOf(stored.Refused);
+    return stored.SubPostingRefused ? kRefused : kOk;
 }
 
 } // namespace

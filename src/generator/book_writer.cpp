@@ -2,6 +2,7 @@
 #include "model/amount_entry.h"
 #include "chart/chart_classes.h"
 #include "model/transaction_record.h"
+#include "posting/held_postings.h"
 #include "posting/posting_rules.h"
 #include "posting/posting_store.h"
 #include "posting/sub_posting.h"
@@ -66,13 +67,9 @@ int BookWriter::Post(int day, int month, Currency amount, std::int32_t account, 
     entry.PostingText = text;
     if (CheckPostingCapacity(session_, bk_, 0) != 0) return 0;
     if (ValidatePosting(session_, bk_, entry, 0, 0).ErrorField != 0) return 0;
-    const StoreOutcome stored = StorePosting(session_, bk_, views_, entry);
-    if (stored.ErrorField != 0) return 0;
-    const int definition = FindLinkedDefinition(bk_, stored.Main);
-    if (definition == 0) return 1;
-    const SubPosting sub = GenerateSubPosting(session_, bk_, definition, stored.Main);
-    if (sub.ErrorField != 0) return 0;
-    return StorePosting(session_, bk_, views_, sub.Entry).ErrorField == 0 ? 2 : 0;
+    const LinkedPostings stored = StoreWithSubPosting(session_, bk_, views_, entry);
+    if (stored.Refused.ErrorField != 0 || stored.SubPostingRefused) return 0;
+    return static_cast<int>(stored.Numbers.size());
 }
 
 bool BookWriter::Delete(std::int32_t number) {

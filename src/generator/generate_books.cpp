@@ -4,11 +4,16 @@
 #include "generator/demo_books.h"
 #include "generator/full_books.h"
 #include "generator/ledger_journal.h"
+#include "model/books_commit.h"
 #include "model/structure_file.h"
+#include "platform/atomic_file.h"
+#include "platform/file_calls.h"
 #include "shell/new_bookkeeping.h"
 #include "shell/open_bookkeeping.h"
 
+#include <fcntl.h>
 #include <memory>
+#include <unistd.h>
 
 namespace velmora::generator {
 namespace {
@@ -63,11 +68,50 @@ void TakeSettings(const Session& from, Session& to, const GenerateRequest& reque
     to.Filler = SeededFiller(request.Seed);
 }
 
-void RemoveFiles(const Session& session, const std::string& name) {
+// The books are made in a folder of their own beside the program folder's
+// files and put in place by one commit once they are complete: a kill
+// leaves nothing that counts as a bookkeeping, and nothing that blocks the
+// name (the next maker of the name clears the folder).
+std::filesystem::path WorkshopOf(const std::filesystem::path& home, const std::string& name) {
+    return home / ("." + name + ".making");
+}
+
+bool SyncFile(const std::filesystem::path& file) {
+    const int fd = sys::Open(file.c_str(), O_RDONLY | O_CLOEXEC, 0);
+    if (fd < 0) return false;
+    const bool synced = sys::Sync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+bool OpenWorkshop(const std::filesystem::path& workshop) {
     std::error_code ec;
-    for (const char* extension : {".VLM", ".TRA", ".PLA", ".MEM"})
-        std::filesystem::remove(BookkeepingFile(session, name, extension), ec);
-    std::filesystem::remove(session.ProgramDir / (name + ".ledger"), ec);
+    std::filesystem::remove_all(workshop, ec);
+    if (!std::filesystem::create_directory(workshop, ec)) return false;
+    std::filesystem::permissions(workshop, std::filesystem::perms::owner_all, ec);
+    return !ec;
+}
+
+// Each finished file moves to its staged name beside its target, synced,
+// and the commit puts them all in place.
+bool MoveIntoPlace(Session& session, const std::filesystem::path& workshop, const std::string& name) {
+    FileCommit commit = BooksCommit(session, name);
+    for (const char* extension : {".TRA", ".PLA", ".MEM", ".VLM"}) {
+        const auto made = workshop / (name + extension);
+        if (!IsPlainFile(made)) continue;
+        const auto target = BookkeepingFile(session, name, extension);
+        if (!SyncFile(made) || sys::Rename(made.c_str(), StagedNameOf(target).c_str()) != 0) {
+            commit.Discard();
+            return false;
+        }
+        commit.Add(StagedNameOf(target), target);
+    }
+    FileLock lock;
+    std::string error;
+    const CommitOutcome outcome = commit.Commit(lock, error);
+    if (outcome == CommitOutcome::NotMade) commit.Discard();
+    // Incomplete: made; the next opening puts the rest in place.
+    return outcome != CommitOutcome::NotMade;
 }
 
 bool CreateEmpty(Session& session, const GenerateRequest& request) {
@@ -118,14 +162,33 @@ GenerateOutcome GenerateBooks(Session& caller, const GenerateRequest& request) {
         ShowError(caller.prompter, caller.Language, Said(caller, kExists, request.Name));
         return outcome;
     }
+    ClaimFile claim;
+    if (ClaimNewBookkeeping(session, request.Name, claim) != 0) {
+        outcome.ErrorField = 2;
+        return outcome;
+    }
     outcome.ErrorField = 0;
-    bool done = CreateEmpty(session, request) && !prompter.AnythingShown();
+    const std::filesystem::path home = session.ProgramDir, workshop = WorkshopOf(home, request.Name);
+    bool done = OpenWorkshop(workshop);
+    session.ProgramDir = workshop;
+    if (done) done = CreateEmpty(session, request) && !prompter.AnythingShown();
     Bookkeeping bk;
     if (done) done = OpenBookkeeping(session, bk, request.Name + ".VLM", {}).ErrorField == 0;
     if (done) done = Fill(session, bk, request, outcome) && !prompter.AnythingShown();
     CloseBookkeeping(session, bk);
+    session.ProgramDir = home;
+    // The ledger journal is no file of the books: it goes first, and goes
+    // again when the books cannot follow.
+    std::error_code ec;
+    if (done && !outcome.LedgerFile.empty()) {
+        const auto ledger = home / outcome.LedgerFile.filename();
+        done = sys::Rename(outcome.LedgerFile.c_str(), ledger.c_str()) == 0;
+        outcome.LedgerFile = ledger;
+    }
+    if (done) done = MoveIntoPlace(session, workshop, request.Name);
+    if (!done && !outcome.LedgerFile.empty()) std::filesystem::remove(outcome.LedgerFile, ec);
+    std::filesystem::remove_all(workshop, ec);
     if (done) return outcome;
-    RemoveFiles(session, request.Name);
     ShowError(caller.prompter, caller.Language, Said(caller, kNotGenerated, request.Name));
     outcome = {};
     outcome.ErrorField = 2;

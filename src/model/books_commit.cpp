@@ -52,7 +52,9 @@ std::vector<std::filesystem::path> Leftovers(const Session& session, const std::
 
 } // namespace
 
-std::filesystem::path StagedNameOf(const std::filesystem::path& target) { return target.string() + ".new"; }
+std::filesystem::path StagedNameOf(const std::filesystem::path& target) {
+    return FollowLinks(target).string() + ".new";
+}
 
 FileCommit BooksCommit(const Session& session, const std::string& name) {
     return FileCommit(MarkerOf(session, name), BookkeepingFile(session, name, ".VLM"));

@@ -14,7 +14,8 @@
 
 namespace velmora {
 
-// The name under which a new version of `target` waits: NAME.TRA.new.
+// The name under which a new version of `target` waits: NAME.TRA.new,
+// beside the file a symbolic link NAME.TRA leads to.
 std::filesystem::path StagedNameOf(const std::filesystem::path& target);
 
 // A rewrite of the bookkeeping `name`'s files, guarded by its structure file.

@@ -138,11 +138,15 @@ TransactionRecord RecordOf(const PostingToWrite& p, const ScramblingKey& key, st
     return r;
 }
 
+void ReportTransactionWriteFailure(Session& session) {
+    ShowError(session.prompter, session.Language,
+              session.Text(kWriteFailed) + "\n" + std::strerror(session.Transactions.LastError()));
+}
+
 bool WriteTransaction(Session& session, const Bookkeeping& bk, std::int32_t number, const PostingToWrite& posting) {
     const RecordBytes bytes = EncodeRecord(RecordOf(posting, bk.BookPassword, number));
     if (session.Transactions.Write(std::abs(static_cast<std::int64_t>(number)), bytes.data())) return true;
-    ShowError(session.prompter, session.Language,
-              session.Text(kWriteFailed) + "\n" + std::strerror(session.Transactions.LastError()));
+    ReportTransactionWriteFailure(session);
     return false;
 }
 

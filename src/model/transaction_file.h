@@ -43,6 +43,8 @@ struct PostingToWrite {
 // number's, so a record is rewritten in place (changed, deleted, flagged,
 // re-encoded) under the same number it was first written with.
 TransactionRecord RecordOf(const PostingToWrite& posting, const ScramblingKey& key, std::int32_t number);
+// Tells the user the transaction file could not be written, and why.
+void ReportTransactionWriteFailure(Session& session);
 // Writes record |number|; a failed write is reported and returns false.
 bool WriteTransaction(Session& session, const Bookkeeping& bk, std::int32_t number, const PostingToWrite& posting);
 

@@ -29,8 +29,22 @@ bool IsPlainFile(const std::filesystem::path& file) {
     return ::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-WriteOutcome WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
+std::filesystem::path FollowLinks(const std::filesystem::path& file) {
+    constexpr int kMaxLinks = 40; // as the kernel counts them; a loop then fails at the rename
+    std::filesystem::path at = file;
+    for (int hop = 0; hop < kMaxLinks; ++hop) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(at, ec))) return at;
+        const std::filesystem::path link = std::filesystem::read_symlink(at, ec);
+        if (ec) return at;
+        at = link.is_absolute() ? link : at.parent_path() / link;
+    }
+    return at;
+}
+
+WriteOutcome WriteFileAtomically(const std::filesystem::path& linkOrFile, std::string_view bytes,
                                  const BeforeRename& beforeRename) {
+    const std::filesystem::path target = FollowLinks(linkOrFile);
     std::filesystem::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
     std::string tmpl = (folder / ("." + target.filename().string() + ".XXXXXX")).string();

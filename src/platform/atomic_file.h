@@ -35,4 +35,11 @@ std::string FileFailure(const std::filesystem::path& file, int err);
 // Whether the path names a regular file itself, not a link or a folder.
 bool IsPlainFile(const std::filesystem::path& file);
 
+// The file a rewrite of `file` must replace: `file` itself, or, when it is
+// a symbolic link, the file the link leads to (through further links).
+// Every file of a bookkeeping is rewritten there, in the target's own
+// folder, so that a link the user made keeps pointing at the books rather
+// than being replaced by a plain file beside them.
+std::filesystem::path FollowLinks(const std::filesystem::path& file);
+
 } // namespace velmora

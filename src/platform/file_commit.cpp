@@ -47,7 +47,8 @@ bool ParseMarker(const std::filesystem::path& marker, std::vector<StagedRename>&
         if (tab == std::string::npos) return false;
         const std::string staged = line.substr(0, tab), target = line.substr(tab + 1);
         if (!PlainName(staged) || !PlainName(target)) return false;
-        files.push_back({folder / staged, folder / target});
+        // A staged name lies beside the file its target leads to.
+        files.push_back({FollowLinks(folder / target).parent_path() / staged, folder / target});
     }
     return false;
 }
@@ -68,7 +69,7 @@ bool PutInPlace(const StagedRename& f, const std::filesystem::path& guarded, Fil
         error = FileFailure(f.Staged, staged.LastError() != 0 ? staged.LastError() : EBUSY);
         return false;
     }
-    if (sys::Rename(f.Staged.c_str(), f.Target.c_str()) != 0) {
+    if (sys::Rename(f.Staged.c_str(), FollowLinks(f.Target).c_str()) != 0) {
         error = FileFailure(f.Target, errno);
         return false;
     }
@@ -113,7 +114,8 @@ CommitOutcome FileCommit::Commit(FileLock& lock, std::string& error) {
     // A target that is not a plain file (a folder, say) would make its
     // rename fail after the commit point: refused while nothing is changed.
     for (const StagedRename& f : files_) {
-        const bool fit = IsPlainFile(f.Staged) && (!Exists(f.Target) || IsPlainFile(f.Target));
+        const std::filesystem::path target = FollowLinks(f.Target);
+        const bool fit = IsPlainFile(f.Staged) && (!Exists(target) || IsPlainFile(target));
         if (!fit) {
             error = FileFailure(IsPlainFile(f.Staged) ? f.Target : f.Staged, IsPlainFile(f.Staged) ? EISDIR : ENOENT);
             Discard();

@@ -60,6 +60,8 @@ void RecordFile::Close() {
     pending_.clear();
     kept_.clear();
     known_.clear();
+    holding_ = false; // what was held and not released never reaches the file
+    held_.clear();
 }
 
 std::int64_t RecordFile::Length() const {
@@ -115,6 +117,7 @@ void RecordFile::Remember(std::int64_t number, const unsigned char* in) const {
 
 bool RecordFile::Read(std::int64_t number, unsigned char* out) const {
     if (number < 1) return false;
+    if (ReadHeld(number, out)) return true;
     if (auto it = pending_.find(number); it != pending_.end()) {
         std::copy(it->second.begin(), it->second.end(), out);
         return true;
@@ -157,6 +160,7 @@ bool RecordFile::WriteRecords(std::int64_t first, const unsigned char* in, std::
             pending_[first + static_cast<std::int64_t>(i)].assign(in + i * recordSize_, in + (i + 1) * recordSize_);
         return true;
     }
+    if (holding_ && first >= heldFrom_) return Hold(first, in, count);
     const std::int64_t lengthBefore = Length();
     const std::size_t size = count * recordSize_;
     const bool written = Transfer(
@@ -191,6 +195,45 @@ bool RecordFile::CutTo(std::int64_t count) {
         kept_.resize(static_cast<std::size_t>(count) * recordSize_);
     }
     return true;
+}
+
+void RecordFile::HoldAppends() {
+    if (holding_) return;
+    holding_ = true;
+    heldFrom_ = RecordCount() + 1;
+    held_.clear();
+}
+
+bool RecordFile::Hold(std::int64_t first, const unsigned char* in, std::size_t count) {
+    const std::size_t at = static_cast<std::size_t>(first - heldFrom_) * recordSize_;
+    if (held_.size() < at + count * recordSize_) held_.resize(at + count * recordSize_);
+    std::copy(in, in + count * recordSize_, held_.begin() + static_cast<std::ptrdiff_t>(at));
+    return true;
+}
+
+bool RecordFile::ReadHeld(std::int64_t number, unsigned char* out) const {
+    if (!holding_ || number < heldFrom_) return false;
+    const std::size_t at = static_cast<std::size_t>(number - heldFrom_) * recordSize_;
+    if (at + recordSize_ > held_.size()) return false;
+    std::copy(held_.begin() + static_cast<std::ptrdiff_t>(at),
+              held_.begin() + static_cast<std::ptrdiff_t>(at + recordSize_), out);
+    return true;
+}
+
+bool RecordFile::ReleaseAppends() {
+    if (!holding_) return true;
+    holding_ = false;
+    std::vector<unsigned char> records;
+    records.swap(held_);
+    if (records.empty()) return true;
+    const std::size_t count = records.size() / recordSize_;
+    if (WriteRecords(heldFrom_, records.data(), count) && Sync()) return true;
+    // Written but perhaps not durable: none of it stays, as the caller
+    // takes the postings out of the books again.
+    const int err = lastError_;
+    CutTo(heldFrom_ - 1);
+    lastError_ = err;
+    return false;
 }
 
 bool RecordFile::Sync() {

@@ -53,6 +53,17 @@ public:
     bool CutTo(std::int64_t count);
     // Makes every write so far durable; called at the end of a user action.
     bool Sync();
+
+    // From HoldAppends on, records written past the end of the file stay
+    // in memory, and are read back from there, until ReleaseAppends writes
+    // them with one call and syncs: a posting and the sub-postings made for
+    // it reach the disk together or not at all. Records inside the file
+    // are written at once as always. A failed release cuts the file back
+    // to where it ended, so that none of the held records remains.
+    void HoldAppends();
+    bool ReleaseAppends();
+    bool HoldsAppends() const { return holding_; }
+    std::int64_t HeldFrom() const { return heldFrom_; }
     int LastError() const { return lastError_; }
 
 private:
@@ -63,7 +74,12 @@ private:
     void Remember(std::int64_t number, const unsigned char* in) const;
     int fd_ = -1;
     bool readOnly_ = false;
+    bool Hold(std::int64_t first, const unsigned char* in, std::size_t count);
+    bool ReadHeld(std::int64_t number, unsigned char* out) const;
     std::map<std::int64_t, std::vector<unsigned char>> pending_; // read-only writes
+    bool holding_ = false;
+    std::int64_t heldFrom_ = 0;             // the first record number past the end when the hold began
+    std::vector<unsigned char> held_;        // records heldFrom_, heldFrom_ + 1, ...
     mutable std::vector<unsigned char> kept_;  // record n at (n - 1) * size, where known_[n - 1]
     mutable std::vector<bool> known_;
     std::size_t recordSize_ = 1;

@@ -2,6 +2,8 @@
 // A file of a bookkeeping being built under a temporary name beside its
 // target, renamed over the target only when all of it is written. What
 // stood there before is kept so that a later failure can put it back.
+#include "platform/atomic_file.h"
+
 #include <filesystem>
 #include <string>
 
@@ -9,12 +11,14 @@ namespace velmora {
 
 class StagedFile {
 public:
-    explicit StagedFile(std::filesystem::path target) : target_(std::move(target)) {}
+    // A target that is a symbolic link is built beside, and renamed over,
+    // the file the link leads to.
+    explicit StagedFile(const std::filesystem::path& target) : target_(FollowLinks(target)) {}
     // Built under a name of its own (a working copy the program knows by
     // name, such as NAME.PLT) instead of a fresh temporary name; a file left
     // there by an earlier run is overwritten.
-    StagedFile(std::filesystem::path target, std::filesystem::path workingName)
-        : target_(std::move(target)), temp_(std::move(workingName)), fixedName_(true) {}
+    StagedFile(const std::filesystem::path& target, std::filesystem::path workingName)
+        : target_(FollowLinks(target)), temp_(std::move(workingName)), fixedName_(true) {}
     ~StagedFile(); // a temporary file left over is removed
     StagedFile(const StagedFile&) = delete;
     StagedFile& operator=(const StagedFile&) = delete;

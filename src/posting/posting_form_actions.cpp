@@ -4,10 +4,12 @@
 #include "model/number_format.h"
 #include "model/posting_index.h"
 #include "model/transaction_file.h"
+#include "posting/held_postings.h"
 #include "posting/posting_form_controller.h"
 #include "posting/sub_posting.h"
 #include "posting/sub_posting_follow.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace velmora {
@@ -19,7 +21,36 @@ bool ReturnsToCaller(PostingCaller caller) {
 
 } // namespace
 
+// A posting and the sub-postings made for it reach the file together;
+// when they cannot, the list and the split forget them and the fields
+// show again what the user typed.
+PostingFormStep PostingFormController::WithHeldPostings(const std::function<PostingFormStep()>& action) {
+    HeldPostings held(session_, bk_);
+    const PostingFormFields typed = fields_;
+    const PostingFormStep step = action();
+    if (held.Release()) return step;
+    ForgetUnwritten(held.CountBefore());
+    fields_ = typed;
+    return {PostingField::Date};
+}
+
+void PostingFormController::ForgetUnwritten(std::int32_t countBefore) {
+    const auto unwritten = [countBefore](std::int32_t number) { return number > countBefore; };
+    std::erase_if(rows_, [&](const PostingListRow& row) { return unwritten(row.Number); });
+    std::erase_if(split_, [&](const SplitPart& part) { return unwritten(part.Number); });
+    usedRows_ = static_cast<int>(std::count_if(rows_.begin(), rows_.end(),
+                                               [](const PostingListRow& row) { return row.Number != 0; }));
+    while (rows_.size() < kPostingListRowsShown) rows_.emplace_back();
+    listRow_ = std::max(usedRows_, 1);
+    if (unwritten(main_.MainNumber)) main_ = {};
+    subPostingPending_ = false;
+}
+
 PostingFormStep PostingFormController::Post() {
+    return WithHeldPostings([this] { return StoreFromFields(); });
+}
+
+PostingFormStep PostingFormController::StoreFromFields() {
     if (CheckPostingCapacity(session_, bk_, 0) != 0) return {};
     PostingEntry entry = EntryFromFields();
     if (splitMode_) splitDate_ = fields_.Date;
@@ -300,7 +331,8 @@ PostingFormStep PostingFormController::HotKey(char letter) {
     if (sub.ErrorField != 0) return {};
     ShowEntry(sub.Entry);
     subPostingPending_ = true;
-    return StorePendingSubPosting(def.StandardType);
+    const int type = def.StandardType;
+    return WithHeldPostings([this, type] { return StorePendingSubPosting(type); });
 }
 
 PostingFormStep PostingFormController::Cancel() {

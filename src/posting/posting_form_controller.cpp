@@ -64,7 +64,7 @@ void ChooseTextOptional(Bookkeeping& bk, int optional) {
 }
 
 PostingFormController::PostingFormController(Session& session, Bookkeeping& bk, StaleViews& views, TodaySource today)
-    : session_(session), bk_(bk), views_(views), today_(std::move(today)), rows_(6) {}
+    : session_(session), bk_(bk), views_(views), today_(std::move(today)), rows_(kPostingListRowsShown) {}
 
 PostingFormCaption PostingFormController::Caption() const {
     if (editMode_) return PostingFormCaption::Edit;
@@ -233,7 +233,7 @@ PostingFormStep PostingFormController::DateFocused() {
     buttons_.AccountList = false;
     // A sub-posting handed over by another window is stored as soon as
     // the form has control again; a hot key stores its own at once.
-    if (subPostingPending_) return StorePendingSubPosting(0);
+    if (subPostingPending_) return WithHeldPostings([this] { return StorePendingSubPosting(0); });
     return {};
 }
 

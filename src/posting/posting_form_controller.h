@@ -19,6 +19,9 @@
 
 namespace velmora {
 
+// The list under the fields shows this many rows before it grows.
+inline constexpr std::size_t kPostingListRowsShown = 6;
+
 // The fields in the order of the Enter chain; the numbers are those of
 // ErrorField and LastField.
 enum class PostingField { None = 0, Date = 1, Amount = 2, Account = 3, CounterAccount = 4, Text = 5 };
@@ -159,6 +162,9 @@ private:
     PostingListRow RowOf(std::int32_t number) const;
     void RefreshListRows();
     void RecordSplitPart(std::int32_t number);
+    PostingFormStep WithHeldPostings(const std::function<PostingFormStep()>& action);
+    void ForgetUnwritten(std::int32_t countBefore);
+    PostingFormStep StoreFromFields();
     PostingFormStep GenerateAndStoreLinked();
     PostingFormStep StorePendingSubPosting(int definitionType);
     PostingFormStep FocusAfterRefusal(int errorField, int accountMissing);

@@ -242,6 +242,9 @@ CarryForwardStatus CarryForward(Session& session, Bookkeeping& bk, const CarryFo
         ReportNotCarried(session, BookkeepingFile(session, newName, ".VLM").string());
         return CarryForwardStatus::NotWritten;
     }
+    // A new next period is made by one program at a time.
+    ClaimFile claim;
+    if (!update && ClaimNewBookkeeping(session, newName, claim) != 0) return CarryForwardStatus::NotWritten;
     // The new bookkeeping grows from a copy: the open model stays the old
     // bookkeeping until the new files are all in place.
     Bookkeeping next = bk;

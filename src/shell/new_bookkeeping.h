@@ -3,6 +3,7 @@
 // accounts and definitions without its postings; and creating its files.
 #include "model/bookkeeping.h"
 #include "model/session.h"
+#include "platform/claim_file.h"
 
 #include <string>
 
@@ -22,10 +23,15 @@ std::string LastFileNameOf(const std::string& name);
 // flags are cleared as well: the new bookkeeping has no memo file.
 void MakeNewBookkeepingWithPresentChart(Bookkeeping& bk);
 
+// Making a bookkeeping of `name` is one program's at a time: takes the
+// claim on the name, settles what a killed earlier maker left, and
+// refuses when any file of the name exists. 0, or 1 after telling the user.
+int ClaimNewBookkeeping(Session& session, const std::string& name, ClaimFile& claim);
+
 // Creates an empty transaction file NAME.TRA and the structure file from
-// the model (locked, as every save), and makes the new transaction file the
-// session's. Refuses when any file of the name exists. 0, or 1 after a
-// reported failure, with nothing left behind.
+// the model (locked, as every save), both put in place by one commit, and
+// makes the new transaction file the session's. 0, or 1 after a reported
+// failure, with nothing left behind.
 int CreateBookkeepingFiles(Session& session, Bookkeeping& bk);
 
 } // namespace velmora

@@ -1,4 +1,5 @@
 #include "shell/open_bookkeeping.h"
+#include "model/text_helpers.h"
 #include "model/books_commit.h"
 #include "model/password.h"
 #include "model/posting_index.h"
@@ -17,6 +18,13 @@ constexpr Text3 kNameRule{"Ein Name besteht aus 1 bis 8 Buchstaben A-Z, Ziffern 
                           "Un nom se compose de 1 \xE0 8 lettres A-Z, chiffres 0-9, _ et -."};
 constexpr Text3 kNoPeriodInName{"Name darf keinen Punkt enthalten!", "The file name must not contain a period!",
                                 "Le nom du fichier ne doit pas contenir un point!"};
+constexpr Text3 kTransactionsMissing{
+    "Die Buchungsdatei %1 fehlt. Die Buchhaltung wird nicht als leeres Jahr ge\xF6" "ffnet; holen Sie die Datei aus "
+    "einer Sicherung zur\xFC" "ck.",
+    "The transaction file %1 is missing. The bookkeeping is not opened as an empty year; restore the file from a "
+    "backup.",
+    "Le fichier des transactions %1 manque. La comptabilit\xE9 n'est pas ouverte comme une ann\xE9" "e vide; "
+    "restaurez le fichier depuis une sauvegarde."};
 constexpr Text3 kTransactionsUnreadable{"Die Buchungsdatei kann nicht ge\xF6" "ffnet werden:",
                                         "The transaction file cannot be opened:",
                                         "Le fichier des transactions ne peut pas \xEAtre ouvert:"};
@@ -85,8 +93,15 @@ OpenOutcome OpenBookkeeping(Session& session, Bookkeeping& bk, const std::string
         outcome.Status = StructureStatus::Damaged;
         return Failed(session, bk, outcome);
     }
-    if (!OpenTransactionFile(session, bk.BookkeepingName, mode == OpenMode::ReadOnly) &&
-        !(mode == OpenMode::ReadOnly && session.Transactions.LastError() == ENOENT)) {
+    // A structure file without its transaction file is damaged books, not
+    // an empty year: reading it so would lose every posting's balance.
+    if (const auto transactions = BookkeepingFile(session, bk.BookkeepingName, ".TRA"); !FileExists(transactions)) {
+        ShowError(session.prompter, session.Language,
+                  FilledIn(session.Text(kTransactionsMissing), {transactions.filename().string()}));
+        outcome.Status = StructureStatus::Damaged;
+        return Failed(session, bk, outcome);
+    }
+    if (!OpenTransactionFile(session, bk.BookkeepingName, mode == OpenMode::ReadOnly)) {
         ShowError(session.prompter, session.Language,
                   session.Text(kTransactionsUnreadable) + "\n" + std::strerror(session.Transactions.LastError()));
         outcome.Status = StructureStatus::Unreadable;

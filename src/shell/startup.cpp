@@ -2,6 +2,7 @@
 
 #include "model/settings_files.h"
 #include "platform/directories.h"
+#include "shell/stale_files.h"
 
 namespace velmora {
 
@@ -11,6 +12,7 @@ void ReadStartupSettings(Session& session) {
     session.ProgramDir = ProgramDirFromEnvironment();
     session.ConfigDir = ConfigDirFromEnvironment();
     session.TempDir = TempDirFromEnvironment();
+    RemoveStaleFiles(session);
     session.Language = LanguageFromNumber(ReadSettings(session.ProgramDir).Language);
     // The old system's version check (3.1 or later) always passes here:
     // every Linux desktop this runs on provides what the program needs.

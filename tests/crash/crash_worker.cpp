@@ -3,11 +3,14 @@
 // rewriting the chart (a line inserted or removed above the bank account),
 // until it is killed. A posting's number and amount go to stdout only once
 // the posting is on the disk (after the transaction file's sync), so that
-// the test can hold the books to every posting reported stored.
+// the test can hold the books to every posting reported stored. With
+// "sales", it stores cash sales whose revenue account is linked to a VAT
+// definition, each with its generated sub-posting, and nothing else.
 //
-//   velmora_crash_worker FOLDER SEED
+//   velmora_crash_worker FOLDER SEED [sales]
 #include "chart/chart_editor.h"
 #include "model/structure_file.h"
+#include "posting/held_postings.h"
 #include "posting/posting_rules.h"
 #include "posting/posting_store.h"
 #include "shell/open_bookkeeping.h"
@@ -39,6 +42,23 @@ bool StoreOne(Session& session, Bookkeeping& bk, StaleViews& views, int i) {
     return true;
 }
 
+// A sale and its tax go to the file together; the sale's number is
+// reported once both are there.
+bool StoreSale(Session& session, Bookkeeping& bk, StaleViews& views, int i) {
+    PostingEntry e;
+    e.PostingDateText = "16.8";
+    e.PostingAmountText = std::to_string(100 + i % 900) + ".00";
+    e.PostingAccountText = "1000";
+    e.PostingCounterText = "3000";
+    e.PostingText = "Verkauf " + std::to_string(i);
+    if (ValidatePosting(session, bk, e, 0, 0).ErrorField != 0) return false;
+    const LinkedPostings stored = StoreWithSubPosting(session, bk, views, e);
+    if (stored.Numbers.size() != 2) return false;
+    std::printf("%d %d\n", stored.Numbers[0], stored.Numbers[1]);
+    std::fflush(stdout);
+    return true;
+}
+
 bool SaveStructure(Session& session, Bookkeeping& bk, int i) {
     AccountRow& cash = bk.Accounts[static_cast<std::size_t>(FindAccount(bk, 1000))];
     cash.AccountName = "Kasse " + std::to_string(i);
@@ -55,7 +75,7 @@ bool RewriteChart(Session& session, Bookkeeping& bk) {
     return editor.Close().Closed;
 }
 
-int Work(const char* folder, unsigned seed) {
+int Work(const char* folder, unsigned seed, bool sales) {
     test::ScriptedPrompter prompter;
     StatusWindow status;
     Session session(prompter, status);
@@ -67,6 +87,10 @@ int Work(const char* folder, unsigned seed) {
     StaleViews views;
     std::mt19937 random(seed);
     for (int i = 1; i <= 100000; ++i) {
+        if (sales) {
+            if (!StoreSale(session, bk, views, i)) return kNotStored;
+            continue;
+        }
         if (!StoreOne(session, bk, views, i)) return kNotStored;
         const unsigned next = random() % 8;
         if (next == 0 && !SaveStructure(session, bk, i)) return kNotSaved;
@@ -79,6 +103,7 @@ int Work(const char* folder, unsigned seed) {
 } // namespace velmora
 
 int main(int argc, char** argv) {
-    if (argc != 3) return velmora::kUsage;
-    return velmora::Work(argv[1], static_cast<unsigned>(std::stoul(argv[2])));
+    const bool sales = argc == 4 && std::string(argv[3]) == "sales";
+    if (argc != 3 && !sales) return velmora::kUsage;
+    return velmora::Work(argv[1], static_cast<unsigned>(std::stoul(argv[2])), sales);
 }

@@ -34,6 +34,13 @@ struct BooksSession {
     }
 };
 
+// A bookkeeping's files as a program finds them: beside a structure file
+// written by a test, its transaction file (empty when the test wrote none).
+inline void AddEmptyTransactionFile(const BooksSession& s, const std::string& name = "DEMO") {
+    const std::filesystem::path file = s.dir / (name + ".TRA");
+    if (!std::filesystem::exists(file)) WriteBytes(file, "");
+}
+
 inline std::string Golden(const std::string& name) {
     return ReadBytes(std::filesystem::path(VELMORA_GOLDEN_DIR) / name);
 }

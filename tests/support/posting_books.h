@@ -71,6 +71,7 @@ inline Bookkeeping PostingBooks() {
 inline void SavePostingBooks(BooksSession& s) {
     Bookkeeping bk = PostingBooks();
     ASSERT_EQ(WriteStructure(s.session, bk), 0);
+    AddEmptyTransactionFile(s);
     s.session.StructureLock.Release();
 }
 
@@ -97,6 +98,7 @@ struct PostingDesk {
         s.session.Language = lang;
         Bookkeeping saved = books;
         EXPECT_EQ(WriteStructure(s.session, saved), 0);
+        AddEmptyTransactionFile(s);
         s.session.StructureLock.Release();
         Reopen();
     }

@@ -48,6 +48,7 @@ struct Desk {
         saved.StrictMode = 0;
         saved.OvertypeMode = static_cast<std::int16_t>(overtype);
         WriteStructure(s.session, saved);
+        test::AddEmptyTransactionFile(s);
         s.session.StructureLock.Release();
         OpenBookkeeping(s.session, bk, "DEMO.VLM", {});
         menu = std::make_unique<MainMenu>(s.session, bk, help);

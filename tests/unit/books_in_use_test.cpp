@@ -5,13 +5,16 @@
 // The second program is a forked child opening the books through the real
 // open path; the steps are the first program's file calls, at each of which
 // it waits for the child's answer.
+#include "generator/generate_books.h"
 #include "model/password_change.h"
+#include "shell/new_bookkeeping.h"
 #include "platform/file_calls.h"
 #include "support/child_process.h"
 #include "support/open_demo.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,25 +24,34 @@ namespace {
 
 enum class Elsewhere { Opened, InUse, Missing, Other };
 
-// What a second program opening `name` in `dir` meets just now.
-Elsewhere OpenElsewhere(const std::filesystem::path& dir, const std::string& name) {
+// A second program, forked, working in `dir` just now; its exit status,
+// or -1 when it did not end by itself.
+int InSecondProgram(const std::filesystem::path& dir, const std::function<int(Session&)>& work) {
     const pid_t pid = ::fork();
     if (pid == 0) {
         test::ScriptedPrompter prompter;
         StatusWindow status;
         Session session(prompter, status);
         session.ProgramDir = dir;
-        Bookkeeping bk;
-        const OpenOutcome opened = OpenBookkeeping(session, bk, name + ".VLM", test::NoPasswordEntry());
-        const bool asked = opened.PasswordCancelled; // it got as far as the password: not in use
-        ::_exit(opened.ErrorField == 0 || asked                  ? 0
-                : opened.Status == StructureStatus::InUse   ? 1
-                : opened.Status == StructureStatus::Missing ? 2
-                                                              : 3);
+        ::_exit(work(session));
     }
     int status = 0;
     ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? static_cast<Elsewhere>(WEXITSTATUS(status)) : Elsewhere::Other;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// What a second program opening `name` in `dir` meets just now.
+Elsewhere OpenElsewhere(const std::filesystem::path& dir, const std::string& name) {
+    const int status = InSecondProgram(dir, [&name](Session& session) {
+        Bookkeeping bk;
+        const OpenOutcome opened = OpenBookkeeping(session, bk, name + ".VLM", test::NoPasswordEntry());
+        const bool asked = opened.PasswordCancelled; // it got as far as the password: not in use
+        return opened.ErrorField == 0 || asked                  ? 0
+               : opened.Status == StructureStatus::InUse   ? 1
+               : opened.Status == StructureStatus::Missing ? 2
+                                                             : 3;
+    });
+    return status < 0 ? Elsewhere::Other : static_cast<Elsewhere>(status);
 }
 
 // Before each file call of the first program, a second one tries to open
@@ -110,6 +122,74 @@ TEST(BooksInUse, AtEveryStepOfACarryForward) {
     }
     EXPECT_EQ(OpenElsewhere(demo.s.dir.path(), "DEMO27"), Elsewhere::InUse);
     EXPECT_EQ(OpenElsewhere(demo.s.dir.path(), "DEMO"), Elsewhere::Opened) << "the old year is let go";
+}
+
+// A second program making a bookkeeping of `name` in `dir` just now:
+// true when it made one.
+bool MadeElsewhere(const std::filesystem::path& dir, const std::string& name) {
+    return InSecondProgram(dir, [&name](Session& session) {
+               Bookkeeping bk = test::CarryBooks();
+               bk.BookkeepingName = name;
+               return CreateBookkeepingFiles(session, bk);
+           }) == 0;
+}
+
+// Before each file call of the first maker once it has claimed the name,
+// a second one tries to make the same name, and a third to open it.
+class SecondMaker : public FileFaults {
+public:
+    SecondMaker(std::filesystem::path dir, std::string name)
+        : dir_(std::move(dir)), name_(std::move(name)), parent_(::getpid()) {}
+    int Before(FileCall, std::size_t&) override {
+        if (::getpid() != parent_) return 0;
+        // Before the first maker holds its claim, a second one may come first.
+        if (!std::filesystem::exists(dir_ / (name_ + ".VLM.claim"))) return 0;
+        ++steps;
+        if (MadeElsewhere(dir_, name_)) ++made;
+        if (OpenElsewhere(dir_, name_) == Elsewhere::Opened) ++opened;
+        return 0;
+    }
+    int steps = 0, made = 0, opened = 0;
+
+private:
+    std::filesystem::path dir_;
+    std::string name_;
+    pid_t parent_;
+};
+
+// One maker of a name at a time, and nobody opens the books before the
+// whole of them is in place: a second `new` or `generate` of the name
+// fails at every step of the first one, which then succeeds.
+TEST(BooksInUse, AtEveryStepOfMakingABookkeeping) {
+    test::BooksSession s;
+    {
+        SecondMaker second(s.dir.path(), "NEU");
+        Bookkeeping bk = test::CarryBooks();
+        bk.BookkeepingName = "NEU";
+        {
+            ScopedFileFaults steps(second);
+            ASSERT_EQ(CreateBookkeepingFiles(s.session, bk), 0);
+        }
+        EXPECT_GT(second.steps, 3);
+        EXPECT_EQ(second.made, 0);
+        EXPECT_EQ(second.opened, 0);
+        CloseBookkeeping(s.session, bk);
+    }
+    {
+        SecondMaker second(s.dir.path(), "GEN");
+        generator::GenerateOutcome made;
+        {
+            ScopedFileFaults steps(second);
+            made = generator::GenerateBooks(s.session, {"GEN", generator::BooksSize::Demo, UiLanguage::English, 7});
+        }
+        ASSERT_EQ(made.ErrorField, 0);
+        EXPECT_GT(second.steps, 100);
+        EXPECT_EQ(second.made, 0);
+        EXPECT_EQ(second.opened, 0);
+        EXPECT_EQ(OpenElsewhere(s.dir.path(), "GEN"), Elsewhere::Opened);
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(s.dir.path()))
+        EXPECT_TRUE(entry.path().extension() != ".claim" && !entry.is_directory()) << entry.path().filename();
 }
 
 } // namespace

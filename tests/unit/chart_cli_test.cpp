@@ -40,6 +40,7 @@ protected:
 TEST_F(ChartCli, PrintsTheChartAsTheGridShowsIt) {
     Bookkeeping bk = test::SampleBooks();
     ASSERT_EQ(WriteStructure(books.session, bk), 0);
+    test::AddEmptyTransactionFile(books);
     books.session.StructureLock.Release();
     ASSERT_EQ(Run({"chart", "DEMO"}), 0) << err.str();
     EXPECT_EQ(out.str(),
@@ -153,6 +154,7 @@ TEST_F(ChartCli, BooksWithPostingsAreNotReloaded) {
 TEST_F(ChartCli, WhatIsNoTemplateLeavesTheChart) {
     Bookkeeping bk = test::SampleBooks();
     ASSERT_EQ(WriteStructure(books.session, bk), 0);
+    test::AddEmptyTransactionFile(books);
     books.session.StructureLock.Release();
     const std::string before = Bytes("DEMO.VLM");
     std::filesystem::create_directory(books.dir / "folder");
@@ -177,6 +179,7 @@ TEST_F(ChartCli, WhatIsNoTemplateLeavesTheChart) {
 TEST_F(ChartCli, ReplacesAChartWithoutPostings) {
     Bookkeeping bk = test::SampleBooks();
     ASSERT_EQ(WriteStructure(books.session, bk), 0);
+    test::AddEmptyTransactionFile(books);
     books.session.StructureLock.Release();
     test::WriteBytes(books.dir / "DEMO.PLA", std::string(13 * 144, '\x01'));
     const std::string file = Template("1\tAktiven\t1\t1\n1000\tKasse\t4\t1\n2\tPassiven\t1\t3\n2800\tKapital\t4\t8\n");

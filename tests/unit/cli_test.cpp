@@ -23,6 +23,7 @@ protected:
         env.Set("VELMORA_HOME", (books.dir / "home").string());
         Bookkeeping bk = test::SampleBooks();
         ASSERT_EQ(WriteStructure(books.session, bk), 0);
+        test::AddEmptyTransactionFile(books);
         books.session.StructureLock.Release();
     }
     int Run(std::vector<std::string> args) {

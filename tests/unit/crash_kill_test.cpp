@@ -2,9 +2,12 @@
 // killed (SIGKILL) at random moments, again and again: after each kill the
 // books open (an interrupted rewrite is settled there), are sound, and hold
 // every posting the child reported stored, with its amount.
+#include "cli/cli.h"
 #include "model/books_commit.h"
+#include "model/structure_file.h"
 #include "shell/books_check.h"
 #include "support/child_process.h"
+#include "support/temp_dir.h"
 #include "support/faulted_rewrites.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +15,9 @@
 #include <chrono>
 #include <map>
 #include <random>
+#include <sstream>
 #include <thread>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -23,8 +28,11 @@ using Reported = std::map<std::int32_t, std::int64_t>; // posting number -> amou
 
 // Starts the child, lets it report a random number of postings and run on
 // for a random moment, kills it; what it reported until then is collected.
-void RunUntilKilled(const std::filesystem::path& dir, std::mt19937& random, Reported& reported) {
-    test::ChildProcess child({VELMORA_CRASH_WORKER_PATH, dir.string(), std::to_string(random())});
+void RunUntilKilled(const std::filesystem::path& dir, std::mt19937& random, Reported& reported,
+                    const char* mode = nullptr) {
+    std::vector<std::string> args{VELMORA_CRASH_WORKER_PATH, dir.string(), std::to_string(random())};
+    if (mode != nullptr) args.emplace_back(mode);
+    test::ChildProcess child(args);
     ASSERT_TRUE(child.Started());
     const int reportsBeforeKill = static_cast<int>(random() % 12);
     std::string line;
@@ -88,6 +96,113 @@ TEST(CrashKill, NoReportedPostingIsLostAndTheBooksStaySound) {
     EXPECT_GE(reported.size(), static_cast<std::size_t>(kKills / 2));
     std::printf("%zu postings reported; interrupted rewrites completed %d, taken back %d\n", reported.size(),
                 completed, removed);
+}
+
+// Cash sales on a revenue account linked to a 7.5% VAT definition.
+void LinkSalesToVat(test::OpenDemo& demo) {
+    StandardDefinition& vat = demo.bk.Standards[1];
+    vat.StandardPosting = {"", "", "-6.976744186046512%", "2000", "", "7.5% MwSt.  zu Nr. #####"};
+    vat.StandardType = 3;
+    demo.bk.StructureDirty = 1;
+    ASSERT_EQ(WriteStructure(demo.s.session, demo.bk), 0);
+}
+
+// Killed wherever it may land, a sale is never on the disk without the
+// tax that was generated for it.
+TEST(CrashKill, ASaleAndItsTaxSubPostingGoTogether) {
+    test::OpenDemo demo;
+    LinkSalesToVat(demo);
+    if (HasFatalFailure()) return;
+    CloseBookkeeping(demo.s.session, demo.bk);
+    std::mt19937 random(20261214);
+    Reported reported; // sale -> its sub-posting's number
+    for (int kill = 1; kill <= kKills / 2; ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill));
+        RunUntilKilled(demo.s.dir.path(), random, reported, "sales");
+        if (HasFatalFailure()) return;
+
+        Bookkeeping bk;
+        const OpenOutcome opened = OpenBookkeeping(demo.s.session, bk, "DEMO.VLM", {});
+        ASSERT_EQ(opened.ErrorField, 0);
+        EXPECT_EQ(opened.Load.TrailingBytes, 0);
+        for (std::int32_t n = 1; n <= bk.TransactionCount; ++n) {
+            const ReadPosting p = ReadTransaction(demo.s.session, bk, n);
+            ASSERT_TRUE(p.ok);
+            if (!p.PostingText.starts_with("Verkauf ")) continue;
+            const ReadPosting tax = ReadTransaction(demo.s.session, bk, n + 1);
+            ASSERT_TRUE(n < bk.TransactionCount && tax.ok) << "sale " << n << " has lost its tax";
+            EXPECT_EQ(tax.CurrentFlagB, "D") << "sale " << n;
+        }
+        for (const auto& [sale, sub] : reported) EXPECT_LE(sub, bk.TransactionCount) << "sale " << sale << " is lost";
+        CloseBookkeeping(demo.s.session, bk);
+    }
+    EXPECT_GE(reported.size(), static_cast<std::size_t>(kKills / 4));
+}
+
+int Cli(const std::filesystem::path& dir, std::vector<std::string> args, std::string* said = nullptr) {
+    args.insert(args.begin(), {"--dir", dir.string(), "--lang", "en"});
+    std::ostringstream out, err;
+    const int status = cli::RunCli(args, out, err);
+    if (said) *said = out.str() + err.str();
+    return status;
+}
+
+std::string LineOf(const std::string& text, const std::string& label) {
+    const auto at = text.find(label);
+    return at == std::string::npos ? "<none>" : text.substr(at, text.find('\n', at) - at);
+}
+
+std::vector<std::string> MakerArguments(const std::filesystem::path& dir, bool generate) {
+    std::vector<std::string> args{VELMORA_CLI_PATH, "--dir", dir.string()};
+    const std::vector<std::string> make = generate
+                                              ? std::vector<std::string>{"generate", "GEN", "--size", "demo"}
+                                              : std::vector<std::string>{"new", "GEN", "--from", "01.01.27", "--to",
+                                                                         "31.12.27"};
+    args.insert(args.end(), make.begin(), make.end());
+    return args;
+}
+
+// A `generate` or `new` killed at any moment leaves the whole bookkeeping
+// or nothing that counts as one: `info` finds it complete and sound, or
+// does not find it, and the name is never blocked for the next maker.
+TEST(CrashKill, AKilledMakerLeavesTheWholeBookkeepingOrNothing) {
+    test::TempDir reference;
+    ASSERT_EQ(Cli(reference.path(), {"generate", "GEN", "--size", "demo"}), 0);
+    std::string info;
+    ASSERT_EQ(Cli(reference.path(), {"info", "GEN"}, &info), 0);
+
+    test::TempDir dir;
+    std::mt19937 random(20261215);
+    int whole = 0, none = 0;
+    for (int kill = 1; kill <= kKills / 2; ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill));
+        const bool generate = kill % 3 != 0;
+        test::ChildProcess maker(MakerArguments(dir.path(), generate));
+        ASSERT_TRUE(maker.Started());
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % (generate ? 400000 : 30000)));
+        maker.Kill();
+        maker.Wait();
+
+        std::string said;
+        const int status = Cli(dir.path(), {"check", "GEN"}, &said);
+        if (status == 0) {
+            ++whole;
+            if (generate) {
+                std::string now;
+                EXPECT_EQ(Cli(dir.path(), {"info", "GEN"}, &now), 0);
+                EXPECT_EQ(LineOf(now, "Transactions"), LineOf(info, "Transactions")) << "a part of the books";
+            }
+            for (const char* extension : {".VLM", ".TRA", ".PLA", ".MEM", ".ledger"})
+                std::filesystem::remove(dir / ("GEN" + std::string(extension)));
+        } else {
+            ++none;
+            EXPECT_EQ(status, cli::kFileProblem) << said;
+            EXPECT_NE(said.find("not found"), std::string::npos) << said;
+        }
+    }
+    std::printf("killed makers: %d left the whole books, %d nothing\n", whole, none);
+    std::string said;
+    EXPECT_EQ(Cli(dir.path(), {"generate", "GEN", "--size", "demo"}, &said), 0) << said;
 }
 
 } // namespace

@@ -36,6 +36,23 @@ TEST(OpenBookkeeping, LoadsStructureTransactionsAndIndex) {
     EXPECT_TRUE(s.session.Transactions.IsOpen());
 }
 
+// Without its transaction file a bookkeeping is damaged, in either mode:
+// read as an empty year it would lose every balance without a word.
+TEST(OpenBookkeeping, AMissingTransactionFileIsDamageNotAnEmptyYear) {
+    for (const OpenMode mode : {OpenMode::ReadWrite, OpenMode::ReadOnly}) {
+        BooksSession s;
+        test::SavePostedBooks(s);
+        std::filesystem::remove(s.dir / "DEMO.TRA");
+        Bookkeeping bk;
+        const OpenOutcome o = OpenBookkeeping(s.session, bk, "DEMO.VLM", NoPassword(), mode);
+        EXPECT_NE(o.ErrorField, 0);
+        EXPECT_EQ(o.Status, StructureStatus::Damaged);
+        EXPECT_FALSE(std::filesystem::exists(s.dir / "DEMO.TRA")) << "never made anew";
+        ASSERT_EQ(s.prompter.shown.size(), 1u);
+        EXPECT_NE(s.prompter.Last().text.find("DEMO.TRA"), std::string::npos) << s.prompter.Last().text;
+    }
+}
+
 TEST(OpenBookkeeping, ProtectedBooksOpenOnlyWithThePassword) {
     BooksSession s;
     test::SavePostedBooks(s);

@@ -21,6 +21,7 @@ protected:
     }
     void Save(Bookkeeping bk) {
         ASSERT_EQ(WriteStructure(books.session, bk), 0);
+        test::AddEmptyTransactionFile(books);
         books.session.StructureLock.Release();
     }
     int Run(std::vector<std::string> args, const std::string& lang = "en") {
@@ -73,7 +74,7 @@ TEST_F(PostingCliTest, PostStoresAsThePostingFormDoes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[2] + " " + c.args[3] + " " + c.lang);
-        std::filesystem::remove(books.dir / "DEMO.TRA");
+        test::WriteBytes(books.dir / "DEMO.TRA", "");
         EXPECT_EQ(Run(c.args, c.lang), c.status) << err.str();
         EXPECT_EQ(out.str(), c.printed);
         if (!c.says.empty()) {

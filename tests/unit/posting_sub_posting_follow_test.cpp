@@ -164,6 +164,7 @@ protected:
         env.Set("VELMORA_CONFIG_DIR", (books.dir / "config").string());
         Bookkeeping bk = PostingBooks();
         ASSERT_EQ(WriteStructure(books.session, bk), 0);
+    test::AddEmptyTransactionFile(books);
         books.session.StructureLock.Release();
     }
     int Run(std::vector<std::string> args) {

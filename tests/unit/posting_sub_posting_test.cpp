@@ -1,6 +1,9 @@
 #include "model/posting_index.h"
 #include "model/transaction_file.h"
+#include "posting/held_postings.h"
 #include "posting/sub_posting.h"
+#include "support/fault_plan.h"
+#include "support/posting_snapshot.h"
 #include "support/posting_books.h"
 
 #include <gtest/gtest.h>
@@ -206,6 +209,41 @@ TEST(SubPosting, FindMainPostingReadsTheReference) {
         }
         EXPECT_EQ(main.MainNumber, c.number) << c.text;
         EXPECT_EQ(main.MainEntry, c.number ? FindEntryOfRecord(desk.bk, c.number) : 0) << c.text;
+    }
+}
+
+// A sale and its tax are one write and one sync: whichever of the two
+// fails, neither record stays in the file and the books in memory are as
+// they were; the user is told once.
+TEST(SubPosting, ASaleAndItsTaxReachTheFileTogetherOrNotAtAll) {
+    const test::Fault faults[] = {test::Fault::DiskFull, test::Fault::SyncFails};
+    for (const test::Fault fault : faults) {
+        SCOPED_TRACE(::testing::PrintToString(fault));
+        PostingDesk desk;
+        ASSERT_EQ(desk.Post(Entry("3.7", "1", "1020", "1000")).ErrorField, 0);
+        const auto before = test::SnapshotOf(desk.bk);
+        const std::string file = desk.Tra();
+        PostingEntry sale = Entry("5.7", "107.50", "1000", "3000", "Barverkauf");
+        ASSERT_EQ(ValidatePosting(desk.s.session, desk.bk, sale, 0, 0).ErrorField, 0);
+
+        test::FaultPlan plan(fault, 1);
+        LinkedPostings stored;
+        {
+            ScopedFileFaults scoped(plan);
+            stored = StoreWithSubPosting(desk.s.session, desk.bk, desk.views, sale);
+        }
+        EXPECT_TRUE(plan.Fired());
+        EXPECT_TRUE(stored.WriteFailed);
+        EXPECT_TRUE(stored.Numbers.empty());
+        EXPECT_EQ(desk.Tra(), file);
+        EXPECT_EQ(test::SnapshotOf(desk.bk), before);
+        ASSERT_EQ(desk.s.prompter.shown.size(), 1u);
+        EXPECT_TRUE(desk.s.prompter.Last().text.starts_with("The transaction file could not be written:"));
+
+        // The next sale gets the numbers the failed one would have had.
+        const LinkedPostings again = StoreWithSubPosting(desk.s.session, desk.bk, desk.views, sale);
+        EXPECT_EQ(again.Numbers, (std::vector<std::int32_t>{2, 3}));
+        EXPECT_EQ(desk.Balance(2200), -Amount("7.50"));
     }
 }
 

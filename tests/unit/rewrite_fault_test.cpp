@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 
 namespace velmora {
@@ -191,6 +192,48 @@ INSTANTIATE_TEST_SUITE_P(EveryStep, RewriteUnderFaults,
                                                               Fault::RenameFails, Fault::AnyCallFails,
                                                               Fault::DiskGone)),
                          CaseName);
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+// Books whose files are symbolic links into a folder of their own: every
+// rewrite replaces the files the links lead to, in that folder, and every
+// link stays a link, so the books are never split between two places.
+TEST(RewriteThroughLinks, EveryBooksFileIsRewrittenWhereItsLinkLeads) {
+    for (const RewriteCase& c : test::Rewrites()) {
+        SCOPED_TRACE(c.name);
+        auto rewrite = c.make();
+        rewrite->Prepare();
+        const std::filesystem::path dir = rewrite->demo.s.dir.path(), store = dir / "store";
+        std::filesystem::create_directory(store);
+        std::vector<std::string> linked;
+        for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+            const std::string name = entry.path().filename().string();
+            if (!entry.is_regular_file() || !name.starts_with("DEMO.")) continue;
+            // Renamed, the open books keep their descriptors and locks.
+            std::filesystem::rename(entry.path(), store / name);
+            std::filesystem::create_symlink(std::filesystem::path("store") / name, entry.path());
+            linked.push_back(name);
+        }
+        ASSERT_FALSE(linked.empty());
+        EXPECT_TRUE(rewrite->Run());
+        rewrite->Close();
+        for (const std::string& name : linked) {
+            EXPECT_TRUE(std::filesystem::is_symlink(dir / name)) << name << " was replaced by a plain file";
+            EXPECT_TRUE(std::filesystem::is_regular_file(store / name)) << name;
+        }
+        for (const std::string& name : c.books) {
+            const test::CheckRun run = test::CheckWithCli(dir, name, c.passwords);
+            EXPECT_EQ(run.status, 0) << name << ": " << run.out << run.err;
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(store))
+            EXPECT_TRUE(std::find(linked.begin(), linked.end(), entry.path().filename().string()) != linked.end())
+                << "left in the store: " << entry.path().filename();
+    }
+}
 
 } // namespace
 } // namespace velmora
