@@ -50,16 +50,10 @@ void Show(Session& session, const std::string& text, const Text3& title) {
 
 int KindAt(const Bookkeeping& bk, int p) { return bk.Accounts[static_cast<std::size_t>(p)].AccountKind; }
 
-// The bound each kind marks: assets take debtors, liabilities take
-// creditors and the capital account; interim accounts belong to no class.
+// The first bound of the class a kind belongs to; 0 for a row of no class.
 int FirstBoundOfKind(int kind) {
-    switch (kind) {
-    case kAsset: case kDebtor: return kFirstAsset;
-    case kLiability: case kCreditor: case kCapital: return kFirstLiability;
-    case kExpense: return kFirstExpense;
-    case kRevenue: return kFirstRevenue;
-    default: return 0;
-    }
+    const int accountClass = ClassOfKind(kind);
+    return accountClass == 0 ? 0 : 2 * accountClass - 1;
 }
 
 // Refuses the second account of a kind that may occur once. The row being
@@ -86,7 +80,7 @@ void FindBlock(const Bookkeeping& bk, ClassRanges& r, int kind, int first, int l
 bool BlockHolds(const Bookkeeping& bk, const ClassRanges& r, int kind, int blockFirst) {
     if (r[blockFirst] == 0) return true;
     for (int p = r[blockFirst]; p <= r[blockFirst + 1]; ++p)
-        if (KindAt(bk, p) != kind && KindAt(bk, p) != 0) return false;
+        if (!MayStandInBlock(KindAt(bk, p), kind)) return false;
     return true;
 }
 
@@ -142,6 +136,24 @@ void NoteLevelUsage(Session& session, Bookkeeping& bk) {
 }
 
 } // namespace
+
+// Assets take the debtors, liabilities the creditors and the capital account.
+int ClassOfKind(int kind) {
+    switch (kind) {
+    case kAsset: case kDebtor: return 1;
+    case kLiability: case kCreditor: case kCapital: return 2;
+    case kExpense: return 3;
+    case kRevenue: return 4;
+    default: return 0;
+    }
+}
+
+bool MayStandInClass(int kind, int accountClass) {
+    const int own = ClassOfKind(kind);
+    return own == 0 || own == accountClass;
+}
+
+bool MayStandInBlock(int kind, int blockKind) { return kind == blockKind || kind == 0; }
 
 ClassRanges ComputeClassRanges(Session& session, Bookkeeping& bk, int enteredRow, bool withBlocks) {
     ClassRanges r;

@@ -26,6 +26,23 @@ struct ClassRanges {
     int operator[](int bound) const { return Bounds[static_cast<std::size_t>(bound)]; }
 };
 
+// The class a row of this kind belongs to, numbered as the ClassBounds
+// pairs: 1 assets (with the debtors), 2 liabilities (with the creditors and
+// the capital account), 3 expense, 4 revenue. Interim accounts and empty
+// lines belong to no class (0): they may stand anywhere in the chart, even
+// inside a class's stretch or at its end.
+int ClassOfKind(int kind);
+// Whether a row of this kind may stand between the first and the last row
+// of the class (1..4): rows of the class itself and rows of no class. In
+// bounds that passed the class order below, and in those closing stores,
+// every row may stand where it is: a check of stored bounds asks this row
+// by row, beside the order of the bounds themselves.
+bool MayStandInClass(int kind, int accountClass);
+// Whether a row of this kind may stand between the first and the last
+// debtor (blockKind kDebtor) or creditor (kCreditor): only that kind and
+// empty lines; an interim account would split the block.
+bool MayStandInBlock(int kind, int blockKind);
+
 // Derives the first and last row of each class over 1..AccountCount; with
 // withBlocks also the debtor and creditor blocks. A second interim or
 // capital account is refused: the kind of enteredRow, the row being

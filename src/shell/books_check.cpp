@@ -1,4 +1,5 @@
 #include "shell/books_check.h"
+#include "chart/chart_classes.h"
 #include "model/text_helpers.h"
 
 #include <cstdlib>
@@ -56,16 +57,10 @@ void CheckEntries(const Session& s, const Bookkeeping& bk, const LoadReport& loa
     if (load.TrailingBytes > 0) problems.push_back(s.Text(kTrailing));
 }
 
-bool KindFitsBlock(int kind, int block) {
-    if (kind == 0) return true; // an empty row
-    switch (block) {
-    case 1: return kind == kAsset || kind == kDebtor || kind == kInterim || kind == kCapital;
-    case 2: return kind == kLiability || kind == kCreditor || kind == kInterim || kind == kCapital;
-    case 3: return kind == kExpense;
-    default: return kind == kRevenue;
-    }
-}
-
+// The stored bounds are judged row by row by the chart editor's own rules,
+// so that every chart the editor lets the user close passes: inside a
+// class's bounds its own kinds, interim accounts and empty lines; inside
+// the debtor or creditor block that kind and empty lines.
 void CheckClasses(const Session& s, const Bookkeeping& bk, std::vector<std::string>& problems) {
     const auto& cb = bk.ClassBounds;
     int previousLast = 0;
@@ -78,11 +73,13 @@ void CheckClasses(const Session& s, const Bookkeeping& bk, std::vector<std::stri
         }
         previousLast = last;
         for (int p = first; p <= last; ++p)
-            if (!KindFitsBlock(bk.Accounts[p].AccountKind, c)) problems.push_back(Say(s, kKind, std::to_string(p)));
+            if (!MayStandInClass(bk.Accounts[p].AccountKind, c))
+                problems.push_back(Say(s, kKind, std::to_string(p)));
     }
     for (auto [first, last, kind] : {std::tuple{cb[9], cb[10], int(kDebtor)}, std::tuple{cb[11], cb[12], int(kCreditor)}})
         for (int p = first; p >= 1 && p <= last; ++p)
-            if (bk.Accounts[p].AccountKind != kind) problems.push_back(Say(s, kKind, std::to_string(p)));
+            if (!MayStandInBlock(bk.Accounts[p].AccountKind, kind))
+                problems.push_back(Say(s, kKind, std::to_string(p)));
     if (bk.CapitalAccount > 0 && bk.Accounts[bk.CapitalAccount].AccountKind != kCapital)
         problems.push_back(Say(s, kSpecial, std::to_string(bk.CapitalAccount)));
     if (bk.InterimAccount > 0 && bk.Accounts[bk.InterimAccount].AccountKind != kInterim)
