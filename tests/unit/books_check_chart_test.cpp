@@ -39,6 +39,7 @@ int EditorVerdict(test::ChartDesk& desk) {
 std::vector<std::string> SaveAndCheck(test::ChartDesk& desk, const Bookkeeping& books) {
     Bookkeeping saved = books;
     EXPECT_EQ(WriteStructure(desk.s.session, saved), 0);
+    test::AddEmptyTransactionFile(desk.s);
     desk.s.session.StructureLock.Release();
     Bookkeeping bk;
     const OpenOutcome opened = OpenBookkeeping(desk.s.session, bk, "DEMO.VLM", {}, OpenMode::ReadOnly);
