@@ -3,6 +3,7 @@
 #include "model/posting_index.h"
 #include "model/transaction_file.h"
 #include "posting/posting_form_controller.h"
+#include "support/fault_plan.h"
 #include "support/posting_books.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,35 @@ TEST(PostingForm, PlainPostingIsStoredListedAndTheNextStartsOnTheSameDay) {
     EXPECT_EQ(f.Amount + f.Account + f.CounterAccount + f.Text + f.AccountName + f.CounterAccountBalance, "");
     EXPECT_EQ(f.Number, "2");
     EXPECT_TRUE(desk.s.prompter.shown.empty());
+}
+
+// A sale whose sale and tax cannot be written: the user is told once,
+// neither reaches the list or the books, and the fields show the sale as
+// typed, to be posted again.
+TEST(PostingForm, ASaleThatCannotBeWrittenStaysInTheFields) {
+    FormDesk desk;
+    desk.Enter("15.3", "10", "1020", "1000");
+    const std::int32_t before = desk.bk.TransactionCount;
+    test::FaultPlan diskFull(test::Fault::DiskFull, 1);
+    PostingFormStep step;
+    {
+        ScopedFileFaults faults(diskFull);
+        step = desk.Enter("16.3", "107.50", "1000", "3000", "Barverkauf");
+    }
+    EXPECT_EQ(step.Focus, PostingField::Date);
+    EXPECT_EQ(desk.bk.TransactionCount, before);
+    EXPECT_EQ(desk.form.UsedListRows(), 1);
+    EXPECT_EQ(desk.Row(2).Number, 0);
+    EXPECT_EQ(desk.Balance(2200), Currency());
+    ASSERT_EQ(desk.s.prompter.shown.size(), 1u);
+    const PostingFormFields& f = desk.form.Fields();
+    EXPECT_EQ(f.Date + " " + f.Amount + " " + f.Account + " " + f.CounterAccount + " " + f.Text,
+              "16.3 107.50 1000 3000 Barverkauf");
+
+    desk.form.Post(); // the disk has room again
+    EXPECT_EQ(desk.bk.TransactionCount, before + 2);
+    EXPECT_EQ(desk.Row(2).Text, "Barverkauf");
+    EXPECT_EQ(desk.Balance(2200), -Amount("7.50"));
 }
 
 TEST(PostingForm, ListShowsThePostingInItsNormalForm) {
