@@ -59,6 +59,8 @@ int DeleteCommand(const Options& options, Session& session, std::ostream& out, s
 int RepairCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int ChartCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int ViewCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
+int MemoCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
+int MemosView(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int GenerateCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 
 // The key of the password in --password-file when it verifies against the

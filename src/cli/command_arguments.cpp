@@ -17,7 +17,9 @@ const std::map<std::string, bool>& CommandOptions() {
         // generate
         {"--size", true}, {"--seed", true},
         // post, delete
-        {"--with-sub-posting", true}};
+        {"--with-sub-posting", true},
+        // memo
+        {"--posting", true}, {"--set", true}, {"--clear", false}, {"--open-item", true}};
     return options;
 }
 

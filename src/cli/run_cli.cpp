@@ -38,6 +38,10 @@ constexpr const char* kUsageText =
     "                       totals and balances for a month: caption, two header rows, rows\n"
     "  view monthly NAME --month M --level L\n"
     "                       expenditure and revenue of a month: caption, rows\n"
+    "  view memos NAME      every memo: postings in number order, then accounts in chart order\n"
+    "  memo NAME (--posting N [--open-item yes|no] | --account NUMBER) [--set TEXT | --clear]\n"
+    "                       print a memo, or set it (\\n in TEXT is a line end) or clear it as\n"
+    "                       the memo window's OK and delete do\n"
     "  generate NAME --size demo|full [--seed N]\n"
     "                       make up a bookkeeping in the language of --lang: the demo, or\n"
     "                       the largest the format allows (with NAME.ledger beside it)\n";
@@ -96,7 +100,10 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (options.Command == "delete") return DeleteCommand(options, session, out, err);
     if (options.Command == "repair") return RepairCommand(options, session, out, err);
     if (options.Command == "chart") return ChartCommand(options, session, out, err);
+    if (options.Command == "view" && !options.Arguments.empty() && options.Arguments[0] == "memos")
+        return MemosView(options, session, out, err);
     if (options.Command == "view") return ViewCommand(options, session, out, err);
+    if (options.Command == "memo") return MemoCommand(options, session, out, err);
     if (options.Command == "generate") return GenerateCommand(options, session, out, err);
     err << "velmora-cli: unknown command " << options.Command << "\n" << kUsageText;
     return kUsage;

@@ -228,6 +228,20 @@ void PostingFormController::FieldLeft(PostingField field) {
         fields_.Amount = AmountEntryText(*amount, session_.Numbers);
 }
 
+PostingFormController::PostingMemo PostingFormController::MemoOfFields() const {
+    PostingMemo memo;
+    memo.ShownNumber = fields_.Number;
+    memo.Number = currentNumber_ > 0 ? currentNumber_ : bk_.TransactionCount + 1;
+    memo.FlagA = currentFlagA_;
+    return memo;
+}
+
+PostingFormStep PostingFormController::MemoClosed(const std::string& flagA) {
+    currentFlagA_ = flagA;
+    returnFocus_ = true;
+    return Activate();
+}
+
 PostingFormStep PostingFormController::DateFocused() {
     buttons_.StandardPostings = buttons_.Memo = true;
     buttons_.AccountList = false;

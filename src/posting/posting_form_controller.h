@@ -142,6 +142,17 @@ public:
     // definition with that hot key.
     PostingFormStep HotKey(char letter);
 
+    // The memo button: the posting in the fields, its number as shown and
+    // its flag A, for the memo window.
+    struct PostingMemo {
+        std::int32_t Number = 0;
+        std::string ShownNumber, FlagA;
+    };
+    PostingMemo MemoOfFields() const;
+    // Back from the memo window: its flag goes with the posting when it is
+    // stored, and the form goes on in the field it was in.
+    PostingFormStep MemoClosed(const std::string& flagA);
+
     // The open split posting, for the tests and the total label.
     bool SplitMode() const { return splitMode_; }
     const std::vector<SplitPart>& SplitParts() const { return split_; }

@@ -122,6 +122,20 @@ void ReportTransactionReadFailure(Session& session) {
               session.Text(kReadFailed) + "\n" + std::strerror(session.Transactions.LastError()));
 }
 
+bool ChangePostingFlag(Session& session, const Bookkeeping& bk, std::int32_t number, const std::string& flagA) {
+    if (number < 1 || number > bk.TransactionCount) return false;
+    const ReadPosting stored = ReadTransaction(session, bk, number);
+    if (!stored.ok) {
+        ReportTransactionReadFailure(session);
+        return false;
+    }
+    const TransactionRecord& t = stored.CurrentTransaction;
+    if (t.DayCode <= 0) return false;
+    const PostingToWrite flagged{t.DayCode,      t.Amount, t.Account, t.CounterAccount, stored.PostingText,
+                                 flagA,          stored.CurrentFlagB};
+    return WriteTransaction(session, bk, number, flagged) && session.Transactions.Sync();
+}
+
 int CheckPostingCapacity(Session& session, const Bookkeeping& bk, int quiet) {
     if (bk.TransactionCount < kMaxTransactions) return 0;
     if (!quiet) ShowError(session.prompter, session.Language, kCapacityExhausted);

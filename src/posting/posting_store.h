@@ -71,6 +71,13 @@ enum class SubPostingFollow { Ask, Yes, No };
 StoreOutcome DeletePosting(Session& session, Bookkeeping& bk, StaleViews& views, std::int32_t number,
                            bool askFirst = true, SubPostingFollow follow = SubPostingFollow::Ask);
 
+// Writes flag A of the stored posting `number` ("", "M" memo, "O" open
+// item) as the memo window confirms it; the rest of the record as it is.
+// False for a posting that is deleted or not there, or after a reported
+// read or write failure. Books kept by strict rules take it too: a memo
+// changes nothing the posting books.
+bool ChangePostingFlag(Session& session, const Bookkeeping& bk, std::int32_t number, const std::string& flagA);
+
 // Tells the user a record of the transaction file could not be read.
 void ReportTransactionReadFailure(Session& session);
 

@@ -1,4 +1,6 @@
 #include "ui/BuchenForm.h"
+#include "posting/memo_editor.h"
+#include "ui/MemoForm.h"
 
 #include "posting/posting_form_controller.h"
 #include "ui/Controls.h"
@@ -221,6 +223,7 @@ void BuchenForm::BuildWindow() {
     connect(loeschen_, &QPushButton::clicked, this, [this] { Act([this] { return form_->Delete(); }); });
     connect(startSaBu_, &QPushButton::clicked, this, [this] { Act([this] { return form_->StartSplit(); }); });
     connect(endSaBu_, &QPushButton::clicked, this, [this] { Act([this] { return form_->EndSplit(); }); });
+    connect(memo_, &QPushButton::clicked, this, &BuchenForm::OpenMemo);
     connect(help_, &QPushButton::clicked, this, [this] {
         // The help button asks exactly what F1 in the window asks.
         QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
@@ -298,6 +301,18 @@ void BuchenForm::ComeBack() {
     Act([this] { return form_->Activate(); });
 }
 
+// The memo of the posting in the fields; its flag is stored with the
+// posting, and the form goes on where it was.
+void BuchenForm::OpenMemo() {
+    const PostingFormController::PostingMemo memo = form_->MemoOfFields();
+    MemoEditor editor(session_, books_);
+    editor.OpenForPosting(MemoCaller::PostingForm, memo.Number, memo.ShownNumber, memo.FlagA);
+    MemoForm dialog(session_, editor, this);
+    const bool confirmed = dialog.exec() == QDialog::Accepted;
+    const std::string flag = confirmed ? dialog.Outcome().FlagA : memo.FlagA;
+    Act([this, flag] { return form_->MemoClosed(flag); });
+}
+
 void BuchenForm::Act(const std::function<PostingFormStep()>& action) {
     const bool wasBusy = busy_;
     busy_ = true;
@@ -361,7 +376,8 @@ void BuchenForm::Sync() {
     startSaBu_->setEnabled(b.StartSplit);
     endSaBu_->setEnabled(b.EndSplit);
     // Their windows are not there yet.
-    for (QPushButton* later : {standard_, kontenliste_, rechner_, memo_}) later->setEnabled(false);
+    for (QPushButton* later : {standard_, kontenliste_, rechner_}) later->setEnabled(false);
+    memo_->setEnabled(b.Memo);
     grid_->setVisible(form_->ListVisible());
     SyncList();
     syncing_ = false;

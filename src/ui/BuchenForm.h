@@ -72,6 +72,7 @@ private:
     void FieldEdited(Field field, const QString& text);
     void EnterFrom(Field field);
     void ComeBack();
+    void OpenMemo();
     int Twips(int twips) const;
 
     Session& session_;

@@ -3,11 +3,13 @@
 #include "model/bookkeeping.h"
 #include "model/posting_index.h"
 #include "model/session.h"
+#include "posting/memo_editor.h"
 #include "posting/stale_views.h"
 #include "ui/AnschKontoForm.h"
 #include "ui/BilanzForm.h"
 #include "ui/JournalForm.h"
 #include "ui/Kontoblatt.h"
+#include "ui/MemoForm.h"
 #include "ui/MonEinAusForm.h"
 #include "ui/SumSalForm.h"
 
@@ -30,6 +32,14 @@ QWidget* OpenAccountSheets(const EvaluationDesk& desk, EvaluationMode mode) {
             desk.OpenPostingForm(PostingCaller::AccountSheet, PostingFormUse::CopyOne, n);
         };
         hooks.CancelPostingForm = desk.CancelPostingForm;
+        // A memo confirmed from the sheet flags its posting at once; an
+        // open-items sheet then shows what is still open.
+        hooks.OpenMemo = [desk, sheet](std::int32_t n) {
+            if (!MemoForm::EditPostingMemo(desk.session, desk.books, MemoCaller::AccountSheet, n, sheet)) return;
+            desk.views.Mark(StaleView::PostingSearch);
+            desk.views.Mark(StaleView::AccountSheet);
+            sheet->Returned();
+        };
         sheet->SetHooks(hooks);
     });
     return selection;
@@ -48,6 +58,13 @@ QWidget* OpenJournal(const EvaluationDesk& desk, EvaluationMode mode) {
     JournalForm::Hooks hooks;
     hooks.EditPosting = [desk](std::int32_t n) { desk.OpenPostingForm(PostingCaller::Journal, PostingFormUse::EditOne, n); };
     hooks.CancelPostingForm = desk.CancelPostingForm;
+    hooks.OpenMemo = [desk, journal](std::int32_t n) {
+        if (!MemoForm::EditPostingMemo(desk.session, desk.books, MemoCaller::Journal, n, journal)) return;
+        desk.views.Mark(StaleView::AccountSheet);
+        desk.views.Mark(StaleView::PostingSearch);
+        desk.views.Mark(StaleView::Journal);
+        journal->Returned();
+    };
     journal->SetHooks(hooks);
     ShowListing(*journal, desk.mainWindow, desk.workspace);
     return journal;

@@ -78,6 +78,9 @@ public:
 
     void SetHooks(Hooks hooks);
     QTableView* Grid() const { return grid_; }
+    // A window this one opened modally (the memo window) changed what it
+    // shows: as when control comes back to it.
+    void Returned() { OnReturn(); }
     // The listing shown (empty before the first OK).
     const Listing& Shown() const { return *source_; }
 
