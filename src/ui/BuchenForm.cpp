@@ -304,6 +304,10 @@ void BuchenForm::ComeBack() {
 // The memo of the posting in the fields; its flag is stored with the
 // posting, and the form goes on where it was.
 void BuchenForm::OpenMemo() {
+    // Reached by its key, the button leaves the focus where it was: the
+    // field is left now, so that the form comes back to it.
+    for (int f = 0; f < FieldCount; ++f)
+        if (fields_[static_cast<std::size_t>(f)]->hasFocus()) FieldFocus(Field(f), false);
     const PostingFormController::PostingMemo memo = form_->MemoOfFields();
     MemoEditor editor(session_, books_);
     editor.OpenForPosting(MemoCaller::PostingForm, memo.Number, memo.ShownNumber, memo.FlagA);

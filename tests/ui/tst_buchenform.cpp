@@ -5,8 +5,7 @@
 #include "posting/stale_views.h"
 #include "shell/main_menu_state.h"
 #include "shell/open_bookkeeping.h"
-#include "support/books_session.h"
-#include "support/sample_books.h"
+#include "support/posting_form_desk.h"
 #endif
 #include "ui/BuchenForm.h"
 #include "ui/HelpDesk.h"
@@ -31,33 +30,13 @@ using namespace velmora::ui;
 
 namespace {
 
-// The sample books (1.7.26 to 30.6.27) saved and opened, with the main
-// window whose status line counts the postings and the form shown from it.
-struct Desk {
-    test::BooksSession s;
-    Bookkeeping bk;
-    StaleViews views;
-    HelpDesk help;
-    std::unique_ptr<MainMenu> menu;
-    BuchenForm* form = nullptr;
-
-    explicit Desk(int overtype = 0, UiLanguage lang = UiLanguage::German, NumberSettings numbers = {}) {
-        s.session.Language = lang;
-        s.session.Numbers = numbers;
-        Bookkeeping saved = test::SampleBooks();
-        saved.StrictMode = 0;
-        saved.OvertypeMode = static_cast<std::int16_t>(overtype);
-        WriteStructure(s.session, saved);
-        test::AddEmptyTransactionFile(s);
-        s.session.StructureLock.Release();
-        OpenBookkeeping(s.session, bk, "DEMO.VLM", {});
-        menu = std::make_unique<MainMenu>(s.session, bk, help);
-        menu->UpdateMainMenu();
-        form = ShowPostingForm(s.session, bk, views, menu.get());
+// The posting form shown from the main window, whose status line counts
+// the postings.
+struct Desk : test::PostingFormDesk {
+    explicit Desk(int overtype = 0, UiLanguage lang = UiLanguage::German, NumberSettings numbers = {})
+        : PostingFormDesk(overtype, lang, numbers) {
         QObject::connect(form, &BuchenForm::postingsChanged, menu.get(), [this] { menu->UpdateMainMenu(); });
-        QApplication::setActiveWindow(form);
     }
-    QLineEdit* Field(const char* name) const { return form->findChild<QLineEdit*>(name); }
     QString Status() const { return menu->findChild<QLabel*>("StatusLabel")->text(); }
     QString StatusFor(int count) const {
         return ToQt(StatusLineText(count, s.session.Numbers, s.session.Language));

@@ -4,9 +4,11 @@
 // protected memo readable, a text cut into a broken record).
 #include "model/memo_store.h"
 #include "model/password_change.h"
+#include "model/structure_file.h"
 #include "model/transaction_file.h"
 #include "posting/attached_memos.h"
 #include "posting/memo_editor.h"
+#include "support/open_demo.h"
 #include "support/posting_books.h"
 
 #include <gtest/gtest.h>
@@ -159,6 +161,35 @@ TEST(Memo, AttachedMemosInTheirOrder) {
         listed += std::to_string(m.Posting) + m.FlagA + "/" + std::to_string(m.AccountPosition) + ":" + m.Text + " ";
     EXPECT_TRUE(ok);
     EXPECT_EQ(listed, "1M/0:eins 3O/0:drei 0/2:Konto 2 0/11:Konto 11 ");
+}
+
+// A carry forward starts the next year without the old year's memos:
+// their postings stay in the old year, where the open items are settled
+// and searched; the next year's opening balances carry the sums.
+TEST(Memo, MemosAndOpenItemsStayWithTheirYear) {
+    test::OpenDemo demo;
+    MemoEditor posting(demo.s.session, demo.bk);
+    posting.OpenForPosting(MemoCaller::Journal, 3, "3", "");
+    posting.TextChanged("Rechnung 1 offen");
+    posting.OpenItemClicked(true);
+    ASSERT_TRUE(posting.Ok().Closed);
+    MemoEditor planning(demo.s.session, demo.bk);
+    planning.OpenForPlanning(MemoCaller::AccountPlanning, 10);
+    planning.TextChanged("Budget");
+    ASSERT_TRUE(planning.Ok().Closed);
+
+    ASSERT_EQ(SaveStructureIfDirty(demo.s.session, demo.bk), 0); // as the main menu does first
+    ASSERT_TRUE(demo.CarryForward("DEMO27").Closed);
+    EXPECT_EQ(demo.bk.BookkeepingName, "DEMO27");
+    EXPECT_FALSE(std::filesystem::exists(demo.s.dir / "DEMO27.MEM"));
+    for (int p = 1; p <= demo.bk.AccountCount; ++p) EXPECT_EQ(demo.bk.Accounts[static_cast<std::size_t>(p)].AccountMemoFlag, 0);
+
+    demo.Reopen("DEMO");
+    bool ok = false;
+    const std::vector<AttachedMemo> old = AttachedMemos(demo.s.session, demo.bk, ok);
+    ASSERT_EQ(old.size(), 2u);
+    EXPECT_EQ(old[0].FlagA, "O");
+    EXPECT_EQ(old[1].Text, "Budget");
 }
 
 } // namespace
