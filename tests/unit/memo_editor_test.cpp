@@ -4,6 +4,7 @@
 // protected memo readable, a text cut into a broken record).
 #include "model/memo_store.h"
 #include "model/password_change.h"
+#include "chart/chart_editor.h"
 #include "model/structure_file.h"
 #include "model/transaction_file.h"
 #include "posting/attached_memos.h"
@@ -161,6 +162,35 @@ TEST(Memo, AttachedMemosInTheirOrder) {
         listed += std::to_string(m.Posting) + m.FlagA + "/" + std::to_string(m.AccountPosition) + ":" + m.Text + " ";
     EXPECT_TRUE(ok);
     EXPECT_EQ(listed, "1M/0:eins 3O/0:drei 0/2:Konto 2 0/11:Konto 11 ");
+}
+
+// A line inserted above an account in the chart editor moves its planning
+// memo with it; posting memos keep their transaction numbers.
+TEST(Memo, MemosFollowTheirAccountThroughAChartRewrite) {
+    test::OpenDemo demo;
+    MemoEditor posting(demo.s.session, demo.bk);
+    posting.OpenForPosting(MemoCaller::Journal, 2, "2", "");
+    posting.TextChanged("bar bezahlt");
+    ASSERT_TRUE(posting.Ok().Closed);
+    MemoEditor planning(demo.s.session, demo.bk);
+    planning.OpenForPlanning(MemoCaller::AccountPlanning, 10);
+    planning.TextChanged("Material teurer");
+    ASSERT_TRUE(planning.Ok().Closed);
+    const std::int32_t account = demo.bk.Accounts[10].AccountNumber;
+
+    ChartEditor editor(demo.s.session, demo.bk);
+    ASSERT_EQ(editor.SelectRow(3).ErrorField, 0);
+    ASSERT_EQ(editor.InsertLine().ErrorField, 0);
+    ASSERT_TRUE(editor.Close().Closed);
+
+    ASSERT_EQ(demo.bk.Accounts[11].AccountNumber, account);
+    EXPECT_EQ(demo.bk.Accounts[11].AccountMemoFlag, 1);
+    MemoEditor moved(demo.s.session, demo.bk);
+    moved.OpenForPlanning(MemoCaller::AccountPlanning, 11);
+    EXPECT_EQ(moved.Text(), "Material teurer");
+    MemoEditor same(demo.s.session, demo.bk);
+    same.OpenForPosting(MemoCaller::Journal, 2, "2", "M");
+    EXPECT_EQ(same.Text(), "bar bezahlt");
 }
 
 // A carry forward starts the next year without the old year's memos:
