@@ -112,6 +112,12 @@ bool AccountSheetView::DeleteSelected() {
     return true;
 }
 
+void AccountSheetView::ShowSelectedMemoMark(const std::string& flagA) {
+    const ListingRow* row = RowAt(selectedRow_);
+    if (row == nullptr || row->Kind != ListingRowKind::Line || kSheetMemo >= row->ValueCount) return;
+    sheet_.Values[row->FirstValue + kSheetMemo] = MemoMark{flagA.empty() ? '\0' : flagA[0]};
+}
+
 bool AccountSheetView::AskRecalculation() {
     if (bk_.SheetRecalcHintOff == 1) return false;
     const MessageAnswer answer = session_.prompter.Show(

@@ -67,6 +67,9 @@ public:
     // Deletes the selected row's posting after asking, empties the row and
     // asks whether to recalculate. True when the posting was deleted.
     bool DeleteSelected();
+    // The memo window changed the selected posting's flag A: its memo
+    // column shows it at once; the rest of the sheet waits for a rebuild.
+    void ShowSelectedMemoMark(const std::string& flagA);
     // Unless the option turned it off, asks whether the sheet is to be
     // built again now, and does so on OK. True when rebuilt.
     bool AskRecalculation();

@@ -32,13 +32,13 @@ QWidget* OpenAccountSheets(const EvaluationDesk& desk, EvaluationMode mode) {
             desk.OpenPostingForm(PostingCaller::AccountSheet, PostingFormUse::CopyOne, n);
         };
         hooks.CancelPostingForm = desk.CancelPostingForm;
-        // A memo confirmed from the sheet flags its posting at once; an
-        // open-items sheet then shows what is still open.
+        // A memo confirmed from the sheet flags its posting at once, and
+        // the sheet's line shows the flag.
         hooks.OpenMemo = [desk, sheet](std::int32_t n) {
-            if (!MemoForm::EditPostingMemo(desk.session, desk.books, MemoCaller::AccountSheet, n, sheet)) return;
+            const auto flag = MemoForm::EditPostingMemo(desk.session, desk.books, MemoCaller::AccountSheet, n, sheet);
+            if (!flag) return;
             desk.views.Mark(StaleView::PostingSearch);
-            desk.views.Mark(StaleView::AccountSheet);
-            sheet->Returned();
+            sheet->ShowMemoMark(*flag);
         };
         sheet->SetHooks(hooks);
     });

@@ -56,6 +56,12 @@ void Kontoblatt::BuildWindow() {
         if (hooks_.AddPosting) hooks_.AddPosting();
     });
     connect(entries_["Aendern"], &QAction::triggered, this, [this] { Activate(1); });
+    // A double click or Enter on a posting's line: its memo in the memo
+    // column, the counter-account's name in its column, else the posting.
+    connect(Grid(), &QTableView::activated, this, [this](const QModelIndex& index) {
+        RowSelected();
+        Activate(index.column());
+    });
     connect(entries_["L\xF6schen"], &QAction::triggered, this, [this] { DeleteSelected(); });
     connect(entries_["Kopieren"], &QAction::triggered, this, [this] {
         if (hooks_.CopyPosting && view_->SelectedNumber() != 0) hooks_.CopyPosting(view_->SelectedNumber());
@@ -158,6 +164,13 @@ void Kontoblatt::Recalculate() {
     RowSelected();
     view_->Build();
     Refill();
+}
+
+void Kontoblatt::ShowMemoMark(const std::string& flagA) {
+    RowSelected();
+    view_->ShowSelectedMemoMark(flagA);
+    const QModelIndex current = Grid()->currentIndex();
+    if (current.isValid()) Model().RowChanged(current.row());
 }
 
 void Kontoblatt::DeleteSelected() {

@@ -51,6 +51,8 @@ public:
     void Recalculate();
     // Löschen: deletes the selected posting through the posting rules.
     void DeleteSelected();
+    // The memo window changed the flag of the selected row's posting.
+    void ShowMemoMark(const std::string& flagA);
 
     QAction* MenuEntry(const std::string& name) const;
     AccountSheetView& View() const { return *view_; }

@@ -163,15 +163,17 @@ void MemoForm::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-bool MemoForm::EditPostingMemo(Session& session, Bookkeeping& bk, MemoCaller caller, std::int32_t number,
-                               QWidget* parent) {
+std::optional<std::string> MemoForm::EditPostingMemo(Session& session, Bookkeeping& bk, MemoCaller caller,
+                                                     std::int32_t number, QWidget* parent) {
     const ReadPosting posting = ReadTransaction(session, bk, number);
-    if (!posting.ok || posting.CurrentTransaction.DayCode <= 0) return false;
+    if (!posting.ok || posting.CurrentTransaction.DayCode <= 0) return std::nullopt;
     MemoEditor editor(session, bk);
     editor.OpenForPosting(caller, number, std::to_string(number), posting.CurrentFlagA);
     MemoForm form(session, editor, parent);
-    if (form.exec() != QDialog::Accepted) return false;
-    return form.Outcome().FlagWritten && form.Outcome().FlagA != posting.CurrentFlagA;
+    if (form.exec() != QDialog::Accepted) return std::nullopt;
+    const MemoOutcome& outcome = form.Outcome();
+    if (!outcome.FlagWritten || outcome.FlagA == posting.CurrentFlagA) return std::nullopt;
+    return outcome.FlagA;
 }
 
 } // namespace velmora::ui

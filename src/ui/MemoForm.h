@@ -7,6 +7,8 @@
 // C++20 headers).
 #include <QDialog>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 
 class QCheckBox;
@@ -34,9 +36,10 @@ public:
 
     // The memo of the stored posting `number`, from a view that shows
     // postings (the account sheet, the search, the journal): the posting's
-    // record gets its new flag at once. True when the flag changed.
-    static bool EditPostingMemo(Session& session, Bookkeeping& bk, MemoCaller caller, std::int32_t number,
-                                QWidget* parent);
+    // record gets its new flag at once. The flag when it changed, nothing
+    // when it did not.
+    static std::optional<std::string> EditPostingMemo(Session& session, Bookkeeping& bk, MemoCaller caller,
+                                                      std::int32_t number, QWidget* parent);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -2,6 +2,7 @@
 // recalculation question, the commands on a row, the row limit.
 #include "evaluations/sheet_selection.h"
 #include "evaluations/sheet_view.h"
+#include "posting/memo_editor.h"
 #include "support/listing_screen.h"
 #include "support/sheet_books.h"
 
@@ -37,6 +38,27 @@ std::string CellAt(const AccountSheetView& view, test::SheetDesk& d, int gridRow
 }
 
 int LastRow(const AccountSheetView& view) { return view.Rows().Count() - 1; }
+
+// The memo window flags the selected posting: its line shows the mark at
+// once, with no recalculation asked; a rebuild reads it from the record.
+TEST(SheetView, AMemoMarkShowsOnTheSelectedLineAtOnce) {
+    test::SheetDesk d;
+    AccountSheetView view(d.s.session, d.bk, d.views, Selected(d, "1000"));
+    view.Build();
+    const int row = RowOf(view, 12);
+    ASSERT_GE(row, 0);
+    view.Select(row, 0);
+    MemoEditor memo(d.s.session, d.bk);
+    memo.OpenForPosting(MemoCaller::AccountSheet, 12, "12", "");
+    memo.TextChanged("Quittung fehlt");
+    memo.OpenItemClicked(true);
+    ASSERT_TRUE(memo.Ok().FlagWritten);
+    view.ShowSelectedMemoMark("O");
+    EXPECT_EQ(CellAt(view, d, row, kSheetMemo), "O");
+    EXPECT_TRUE(d.s.prompter.shown.empty());
+    view.Build();
+    EXPECT_EQ(CellAt(view, d, RowOf(view, 12), kSheetMemo), "O");
+}
 
 TEST(SheetView, DeletingAPostingUpdatesTheSheetAndTheBalances) {
     test::SheetDesk d;
