@@ -5,7 +5,7 @@
 #include "posting/stale_views.h"
 #include "shell/main_menu_state.h"
 #include "shell/open_bookkeeping.h"
-#include "support/books_session.h"
+#include "support/posting_form_desk.h"
 #include "support/sample_books.h"
 #endif
 #include "ui/BuchenForm.h"
@@ -31,50 +31,27 @@ using namespace velmora::ui;
 
 namespace {
 
+using test::TypeInto;
+
 // The sample books (1.7.26 to 30.6.27) saved and opened, with the main
 // window whose status line counts the postings and the form shown from it.
-struct Desk {
-    test::BooksSession s;
-    Bookkeeping bk;
-    StaleViews views;
-    HelpDesk help;
-    std::unique_ptr<MainMenu> menu;
-    BuchenForm* form = nullptr;
+Bookkeeping Saved(int overtype) {
+    Bookkeeping saved = test::SampleBooks();
+    saved.StrictMode = 0;
+    saved.OvertypeMode = static_cast<std::int16_t>(overtype);
+    return saved;
+}
 
-    explicit Desk(int overtype = 0, UiLanguage lang = UiLanguage::German, NumberSettings numbers = {}) {
-        s.session.Language = lang;
-        s.session.Numbers = numbers;
-        Bookkeeping saved = test::SampleBooks();
-        saved.StrictMode = 0;
-        saved.OvertypeMode = static_cast<std::int16_t>(overtype);
-        WriteStructure(s.session, saved);
-        test::AddEmptyTransactionFile(s);
-        s.session.StructureLock.Release();
-        OpenBookkeeping(s.session, bk, "DEMO.VLM", {});
-        menu = std::make_unique<MainMenu>(s.session, bk, help);
-        menu->UpdateMainMenu();
-        form = ShowPostingForm(s.session, bk, views, menu.get());
+struct Desk : test::PostingFormDesk {
+    explicit Desk(int overtype = 0, UiLanguage lang = UiLanguage::German, NumberSettings numbers = {})
+        : PostingFormDesk(Saved(overtype), lang, numbers) {
         QObject::connect(form, &BuchenForm::postingsChanged, menu.get(), [this] { menu->UpdateMainMenu(); });
-        QApplication::setActiveWindow(form);
     }
-    QLineEdit* Field(const char* name) const { return form->findChild<QLineEdit*>(name); }
     QString Status() const { return menu->findChild<QLabel*>("StatusLabel")->text(); }
     QString StatusFor(int count) const {
         return ToQt(StatusLineText(count, s.session.Numbers, s.session.Language));
     }
 };
-
-// Types into the field that has the focus, after checking it is the one expected.
-bool TypeInto(const char* expected, const QString& text, Qt::Key end = Qt::Key_Return) {
-    QWidget* focus = QApplication::focusWidget();
-    if (focus == nullptr || focus->objectName() != QLatin1String(expected)) {
-        qWarning() << "focus on" << (focus ? focus->objectName() : QString("nothing")) << "not" << expected;
-        return false;
-    }
-    QTest::keyClicks(focus, text);
-    QTest::keyClick(focus, end);
-    return true;
-}
 
 } // namespace
 
