@@ -4,6 +4,7 @@
 #include "model/posting_index.h"
 #include "model/session.h"
 #include "posting/stale_views.h"
+#include "ui/AccountListOpeners.h"
 #include "ui/AnschKontoForm.h"
 #include "ui/BilanzForm.h"
 #include "ui/JournalForm.h"
@@ -19,6 +20,7 @@ namespace {
 QWidget* OpenAccountSheets(const EvaluationDesk& desk, EvaluationMode mode) {
     AnschKontoForm* selection =
         ShowAccountSheetSelection(desk.session, desk.books, desk.views, desk.mainWindow, desk.workspace, mode);
+    selection->SetAccountListOpener(AccountListOpener(desk.session, desk.books, desk.mainWindow, *selection));
     // Adding, changing and copying from a sheet go through the posting form.
     QObject::connect(selection, &AnschKontoForm::sheetOpened, selection, [desk](Kontoblatt* sheet) {
         Kontoblatt::Hooks hooks;
@@ -48,6 +50,7 @@ QWidget* OpenJournal(const EvaluationDesk& desk, EvaluationMode mode) {
     JournalForm::Hooks hooks;
     hooks.EditPosting = [desk](std::int32_t n) { desk.OpenPostingForm(PostingCaller::Journal, PostingFormUse::EditOne, n); };
     hooks.CancelPostingForm = desk.CancelPostingForm;
+    hooks.AccountList = AccountListOpener(desk.session, desk.books, desk.mainWindow, *journal);
     journal->SetHooks(hooks);
     ShowListing(*journal, desk.mainWindow, desk.workspace);
     return journal;
