@@ -7,6 +7,8 @@
 #include "support/sample_books.h"
 #endif
 #include "ui/AccountListOpeners.h"
+#include "ui/AnschKontoForm.h"
+#include "ui/EvaluationWindows.h"
 #include "ui/BuchenForm.h"
 #include "ui/KontenlisteForm.h"
 #include "ui/KontenplanForm.h"
@@ -190,6 +192,26 @@ private slots:
         desk.Key('a');
         QCOMPARE(desk.List()->windowTitle(), QString("Kontenliste: Alle Aktivkonten"));
         QCOMPARE(desk.Shown()->topLevelItem(2)->text(1), QString::fromUtf8("Debitor Müller"));
+    }
+
+    // The account sheet's selection gets the number and the focus in its
+    // field; the list goes away, as only the posting form keeps it.
+    void pickForTheSheetSelectionFillsItsNumberField() {
+        Desk desk;
+        desk.form->hide();
+        const EvaluationDesk evaluations{desk.s.session, desk.bk, desk.views, desk.menu.get(), nullptr, {}, {}};
+        auto* selection = qobject_cast<AnschKontoForm*>(
+            OpenEvaluation(evaluations, Evaluation::AccountSheet, EvaluationMode::View));
+        QVERIFY(selection != nullptr);
+        QTest::mouseClick(selection->findChild<QPushButton*>("Get_Kontenliste"), Qt::LeftButton);
+        QVERIFY(desk.List() != nullptr && desk.List()->isVisible());
+        desk.Key('u');
+        desk.Click(desk.Entry(4000));
+        QVERIFY(!desk.List()->isVisible());
+        auto* number = selection->findChild<QLineEdit*>("Konto_Nr");
+        QCOMPARE(number->text(), QString("4000"));
+        QCOMPARE(selection->findChild<QLabel*>("Kontoname")->text(), QString("Material"));
+        QTRY_VERIFY(number->hasFocus());
     }
 
     // The list shows the chart it was built from: the editor's closing
