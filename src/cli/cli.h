@@ -57,6 +57,7 @@ int CarryForwardCommand(const Options& options, Session& session, std::ostream& 
 int PostCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int DeleteCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int RepairCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
+int AccountsCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int ChartCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int ViewCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int MemoCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);

@@ -9,6 +9,8 @@ const std::map<std::string, bool>& CommandOptions() {
         {"--from", true}, {"--to", true},      {"--header", true},
         {"--like", true}, {"--strict", false}, {"--update", false},
         {"--load", true},
+        // accounts
+        {"--list", true},
         // view sheet
         {"--account", true}, {"--whole", false}, {"--month", true}, {"--open-items", false}, {"--balance", false},
         // view journal, view balance

@@ -26,6 +26,8 @@ constexpr const char* kUsageText =
     "  chart NAME [--load FILE]\n"
     "                       the chart as the editor shows it; with --load, set up the chart of\n"
     "                       a bookkeeping without postings from a tab-separated UTF-8 file\n"
+    "  accounts NAME --list AlleAkt|ExklDeb|Debitoren|AllePass|ExklKred|Kreditoren|Aufwand|Ertrag\n"
+    "                       one of the account lists as the window shows it, an entry a line\n"
     "  view sheet NAME --account NUMBER (--whole | --month M | --from DATE --to DATE\n"
     "                       | --open-items --from DATE --to DATE | --balance)\n"
     "                       the account sheet as the window shows it: caption, then its rows\n"
@@ -81,6 +83,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return kUsage;
     }
     const std::size_t namesWanted = options.Command == "new" || options.Command == "chart" ||
+                                            options.Command == "accounts" ||
                                             options.Command == "generate"
                                         ? 1
                                     : options.Command == "carry-forward"                 ? 2
@@ -99,6 +102,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (options.Command == "post") return PostCommand(options, session, out, err);
     if (options.Command == "delete") return DeleteCommand(options, session, out, err);
     if (options.Command == "repair") return RepairCommand(options, session, out, err);
+    if (options.Command == "accounts") return AccountsCommand(options, session, out, err);
     if (options.Command == "chart") return ChartCommand(options, session, out, err);
     if (options.Command == "view" && !options.Arguments.empty() && options.Arguments[0] == "memos")
         return MemosView(options, session, out, err);

@@ -30,6 +30,8 @@ enum class ChartCaller : std::uint8_t { MainMenu, PostingForm };
 enum class ReturnForm : std::uint8_t { MainMenu, FileList };
 
 // Which field gets the number picked in the account list (AccountListCaller).
+// The standard and automatic definitions, the account planning, the
+// periodic postings and the tax lines get theirs when their windows come.
 enum class AccountListCaller : std::uint8_t {
     None,
     PostingForm,

@@ -266,6 +266,13 @@ void PostingFormController::OtherFieldFocused() { buttons_.AccountList = false; 
 
 void PostingFormController::AccountEntered(PostingField field) { ShowAccount(field); }
 
+PostingFormStep PostingFormController::AccountPicked(std::int32_t number) {
+    const bool counter = accountListTarget_ == PostingField::CounterAccount;
+    (counter ? fields_.CounterAccount : fields_.Account) = std::to_string(number);
+    ShowAccount(counter ? PostingField::CounterAccount : PostingField::Account);
+    return {counter ? PostingField::Text : PostingField::CounterAccount};
+}
+
 void PostingFormController::ClearForNextPosting() {
     currentFlagA_.clear();
     currentFlagB_.clear();

@@ -120,6 +120,10 @@ public:
     void AccountFocused(PostingField field);
     void OtherFieldFocused();              // the amount or the text
     void AccountEntered(PostingField field); // an account field left, or Enter in it
+    // The account list hands over the number picked for AccountListTarget:
+    // the field shows it with the account's name and balance, and the focus
+    // moves on to the counter-account or the text.
+    PostingFormStep AccountPicked(std::int32_t number);
     // A field is left. The amount field then shows the amount that will be
     // stored, in the user's characters; a text it cannot read stays as
     // typed, and Post refuses it.

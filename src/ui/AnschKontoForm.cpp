@@ -207,6 +207,8 @@ void AnschKontoForm::TakeAccountNumber(const std::string& number1252) {
     dialog_->AccountChanged(number1252);
     dialog_->AccountFocused();
     ShowState();
+    // Enter in the number field then goes on to OK.
+    kontoNr_->setFocus();
 }
 
 bool AnschKontoForm::eventFilter(QObject* watched, QEvent* event) {

@@ -379,8 +379,10 @@ void BuchenForm::Sync() {
     loeschen_->setEnabled(b.Delete);
     startSaBu_->setEnabled(b.StartSplit);
     endSaBu_->setEnabled(b.EndSplit);
+    kontenliste_->setEnabled(b.AccountList && accountList_.Open);
+    if (accountList_.Enable) accountList_.Enable(b.AccountList);
     // Their windows are not there yet.
-    for (QPushButton* later : {standard_, kontenliste_, rechner_}) later->setEnabled(false);
+    for (QPushButton* later : {standard_, rechner_}) later->setEnabled(false);
     memo_->setEnabled(b.Memo);
     grid_->setVisible(form_->ListVisible());
     SyncList();
@@ -559,6 +561,31 @@ void BuchenForm::closeEvent(QCloseEvent* event) {
 }
 
 PostingCaller BuchenForm::ReturnsTo() const { return form_->PostingCaller(); }
+
+void BuchenForm::SetAccountListHooks(AccountListHooks hooks) {
+    accountList_ = std::move(hooks);
+    // The account field keeps the focus while the button opens the list, so
+    // that the pick goes to it and leaving the list comes back to it.
+    kontenliste_->setFocusPolicy(Qt::TabFocus);
+    kontenliste_->setEnabled(form_->Buttons().AccountList && accountList_.Open);
+    connect(kontenliste_, &QPushButton::clicked, this, &BuchenForm::OpenAccountList, Qt::UniqueConnection);
+    connect(this, &BuchenForm::closed, this, &BuchenForm::HideAccountList, Qt::UniqueConnection);
+}
+
+void BuchenForm::OpenAccountList() {
+    if (accountList_.Open && form_->Buttons().AccountList) accountList_.Open();
+}
+
+void BuchenForm::HideAccountList() {
+    if (accountList_.Hide) accountList_.Hide();
+}
+
+void BuchenForm::TakeAccountNumber(std::int32_t number) {
+    show();
+    raise();
+    activateWindow();
+    Act([this, number] { return form_->AccountPicked(number); });
+}
 
 BuchenForm* ShowPostingForm(Session& session, Bookkeeping& books, StaleViews& views, QWidget* parent,
                             const PostingFormRequest& request, ChartEditorOpener openChartEditor) {

@@ -45,12 +45,28 @@ public:
     // The window that has control when the form is hidden (PostingCaller).
     PostingCaller ReturnsTo() const;
 
+    // The account list beside the form: Open shows it for the account field
+    // in focus (AccountListTarget), Enable follows whether an account field
+    // has the focus, Hide puts it away when the form is left.
+    struct AccountListHooks {
+        std::function<void()> Open;
+        std::function<void(bool enabled)> Enable;
+        std::function<void()> Hide;
+    };
+    void SetAccountListHooks(AccountListHooks hooks);
+    // The number picked in the account list, for the field that asked.
+    void TakeAccountNumber(std::int32_t number);
+
 signals:
     // A posting was stored, changed or deleted: the main window's status
     // line counts the postings.
     void postingsChanged();
     // The form is hidden; the window it returns to (ReturnsTo) has control again.
     void closed();
+
+private slots:
+    void OpenAccountList();
+    void HideAccountList();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -79,6 +95,7 @@ private:
     Bookkeeping& books_;
     std::unique_ptr<PostingFormController> form_;
     ChartEditorOpener openChartEditor_;
+    AccountListHooks accountList_;
     std::array<QLineEdit*, FieldCount> fields_{};
     QLineEdit* nummer_ = nullptr;
     QLineEdit* saldoK1_ = nullptr;

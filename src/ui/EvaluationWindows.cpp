@@ -5,6 +5,7 @@
 #include "model/session.h"
 #include "posting/memo_editor.h"
 #include "posting/stale_views.h"
+#include "ui/AccountListOpeners.h"
 #include "ui/AnschKontoForm.h"
 #include "ui/BilanzForm.h"
 #include "ui/JournalForm.h"
@@ -21,6 +22,7 @@ namespace {
 QWidget* OpenAccountSheets(const EvaluationDesk& desk, EvaluationMode mode) {
     AnschKontoForm* selection =
         ShowAccountSheetSelection(desk.session, desk.books, desk.views, desk.mainWindow, desk.workspace, mode);
+    selection->SetAccountListOpener(AccountListOpener(desk.session, desk.books, desk.mainWindow, *selection));
     // Adding, changing and copying from a sheet go through the posting form.
     QObject::connect(selection, &AnschKontoForm::sheetOpened, selection, [desk](Kontoblatt* sheet) {
         Kontoblatt::Hooks hooks;
@@ -65,6 +67,7 @@ QWidget* OpenJournal(const EvaluationDesk& desk, EvaluationMode mode) {
         desk.views.Mark(StaleView::Journal);
         journal->Returned();
     };
+    hooks.AccountList = AccountListOpener(desk.session, desk.books, desk.mainWindow, *journal);
     journal->SetHooks(hooks);
     ShowListing(*journal, desk.mainWindow, desk.workspace);
     return journal;

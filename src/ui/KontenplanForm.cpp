@@ -1,4 +1,5 @@
 #include "ui/KontenplanForm.h"
+#include "ui/KontenlisteForm.h"
 
 #include "chart/chart_editor.h"
 #include "model/posting_index.h"
@@ -433,6 +434,8 @@ void KontenplanForm::PressExit() {
         return;
     }
     closed_ = true;
+    // The account list shows the chart it was built from: it is made anew.
+    UnloadAccountList(parentWidget());
     emit chartClosed(result.ReturnTo == ChartReturn::PostingForm);
     close();
 }

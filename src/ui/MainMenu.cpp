@@ -13,12 +13,14 @@
 #include "model/posting_index.h"
 #include "model/structure_file.h"
 #include "ui/AboutBox.h"
+#include "ui/AccountListOpeners.h"
 #include "ui/HelpDesk.h"
 #include "ui/QtText.h"
 #include "ui/BuchenForm.h"
 #include "ui/EvaluationWindows.h"
 #include "ui/BuchperiodeForm.h"
 #include "ui/FileForm.h"
+#include "ui/KontenlisteForm.h"
 #include "ui/KontenplanForm.h"
 #include "ui/KtoblattModeForm.h"
 #include "ui/TextmodeForm.h"
@@ -308,6 +310,7 @@ void MainMenu::ShowBookkeepingList() {
         return;
     }
     UnloadPostingForm(this);
+    UnloadAccountList(this);
     SaveStructureIfDirty(session_, books_);
     auto askPassword = [this](const std::string& keyLine) {
         return PassWEntForm::Ask(session_.Language, session_.prompter, keyLine, fileForm_);
@@ -330,6 +333,7 @@ void MainMenu::ShowBookkeepingList() {
 
 void MainMenu::StartNewBookkeeping(ReturnForm returnForm) {
     UnloadPostingForm(this);
+    UnloadAccountList(this);
     SaveStructureIfDirty(session_, books_);
     CloseBookkeeping(session_, books_);
     ResetBookkeeping(books_);
@@ -392,6 +396,7 @@ void MainMenu::ShowPostingFormFor(PostingCaller caller, PostingFormUse use, std:
         ShowChartEditor(session_, books_, this, std::move(backHere), ChartCaller::PostingForm);
     };
     BuchenForm* form = ShowPostingForm(session_, books_, *views_, this, request, openChart);
+    ConnectAccountList(session_, books_, this, *form);
     connect(form, &BuchenForm::postingsChanged, this, &MainMenu::UpdateMainMenu, Qt::UniqueConnection);
     connect(form, &BuchenForm::closed, this, &MainMenu::PostingFormClosed, Qt::UniqueConnection);
 }

@@ -1,18 +1,18 @@
 #pragma once
-// The sample books (1.7.26 to 30.6.27) saved and opened, with the main
-// window and the posting form shown from it, as the window tests of the
-// posting form and the windows it opens meet them.
+// Books saved and opened, the main window, and the posting form shown from
+// it, as the window tests of the posting form and of the windows beside it
+// meet them; and typing into the field that has the focus, as a user does.
 #include "model/structure_file.h"
 #include "posting/stale_views.h"
 #include "shell/open_bookkeeping.h"
 #include "support/books_session.h"
-#include "support/sample_books.h"
 #include "ui/BuchenForm.h"
 #include "ui/HelpDesk.h"
 #include "ui/MainMenu.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QtTest>
 
 #include <memory>
 
@@ -26,12 +26,10 @@ struct PostingFormDesk {
     std::unique_ptr<ui::MainMenu> menu;
     ui::BuchenForm* form = nullptr;
 
-    explicit PostingFormDesk(int overtype = 0, UiLanguage lang = UiLanguage::German, NumberSettings numbers = {}) {
+    explicit PostingFormDesk(Bookkeeping saved, UiLanguage lang = UiLanguage::German,
+                             NumberSettings numbers = {}) {
         s.session.Language = lang;
         s.session.Numbers = numbers;
-        Bookkeeping saved = SampleBooks();
-        saved.StrictMode = 0;
-        saved.OvertypeMode = static_cast<std::int16_t>(overtype);
         WriteStructure(s.session, saved);
         AddEmptyTransactionFile(s);
         s.session.StructureLock.Release();
@@ -43,5 +41,18 @@ struct PostingFormDesk {
     }
     QLineEdit* Field(const char* name) const { return form->findChild<QLineEdit*>(name); }
 };
+
+// Types into the field that has the focus, after checking it is the one
+// expected, and ends with the key given.
+inline bool TypeInto(const char* expected, const QString& text, Qt::Key end = Qt::Key_Return) {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || focus->objectName() != QLatin1String(expected)) {
+        qWarning() << "focus on" << (focus ? focus->objectName() : QString("nothing")) << "not" << expected;
+        return false;
+    }
+    QTest::keyClicks(focus, text);
+    QTest::keyClick(focus, end);
+    return true;
+}
 
 } // namespace velmora::test

@@ -6,6 +6,7 @@
 #include "shell/main_menu_state.h"
 #include "shell/open_bookkeeping.h"
 #include "support/posting_form_desk.h"
+#include "support/sample_books.h"
 #endif
 #include "ui/BuchenForm.h"
 #include "ui/HelpDesk.h"
@@ -30,11 +31,20 @@ using namespace velmora::ui;
 
 namespace {
 
-// The posting form shown from the main window, whose status line counts
-// the postings.
+using test::TypeInto;
+
+// The sample books (1.7.26 to 30.6.27) saved and opened, with the main
+// window whose status line counts the postings and the form shown from it.
+Bookkeeping Saved(int overtype) {
+    Bookkeeping saved = test::SampleBooks();
+    saved.StrictMode = 0;
+    saved.OvertypeMode = static_cast<std::int16_t>(overtype);
+    return saved;
+}
+
 struct Desk : test::PostingFormDesk {
     explicit Desk(int overtype = 0, UiLanguage lang = UiLanguage::German, NumberSettings numbers = {})
-        : PostingFormDesk(overtype, lang, numbers) {
+        : PostingFormDesk(Saved(overtype), lang, numbers) {
         QObject::connect(form, &BuchenForm::postingsChanged, menu.get(), [this] { menu->UpdateMainMenu(); });
     }
     QString Status() const { return menu->findChild<QLabel*>("StatusLabel")->text(); }
@@ -42,18 +52,6 @@ struct Desk : test::PostingFormDesk {
         return ToQt(StatusLineText(count, s.session.Numbers, s.session.Language));
     }
 };
-
-// Types into the field that has the focus, after checking it is the one expected.
-bool TypeInto(const char* expected, const QString& text, Qt::Key end = Qt::Key_Return) {
-    QWidget* focus = QApplication::focusWidget();
-    if (focus == nullptr || focus->objectName() != QLatin1String(expected)) {
-        qWarning() << "focus on" << (focus ? focus->objectName() : QString("nothing")) << "not" << expected;
-        return false;
-    }
-    QTest::keyClicks(focus, text);
-    QTest::keyClick(focus, end);
-    return true;
-}
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "posting/memo_editor.h"
 #include "posting/posting_form_controller.h"
 #include "support/posting_form_desk.h"
+#include "support/sample_books.h"
 #endif
 #include "ui/MemoForm.h"
 
@@ -26,8 +27,14 @@ using namespace velmora::ui;
 
 namespace {
 
+Bookkeeping Saved() {
+    Bookkeeping books = test::SampleBooks();
+    books.StrictMode = 0;
+    return books;
+}
+
 struct Desk : test::PostingFormDesk {
-    Desk() : PostingFormDesk(0, UiLanguage::English) {}
+    Desk() : PostingFormDesk(Saved(), UiLanguage::English) {}
 };
 
 // Runs `act` on the memo window once it is up (it is modal: exec() waits);

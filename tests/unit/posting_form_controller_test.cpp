@@ -101,6 +101,25 @@ TEST(PostingForm, ListShowsThePostingInItsNormalForm) {
     EXPECT_EQ(row.Amount, "-50.00");
 }
 
+// The account list puts its pick into the account field that had the focus
+// last and sends the user on, as Enter in that field would.
+TEST(PostingForm, AccountPickedInTheListFillsTheFieldThatAskedAndMovesOn) {
+    FormDesk desk;
+    desk.Enter("15.3", "50", "4000", "1000", "Material bar");
+    desk.form.AccountFocused(PostingField::Account);
+    EXPECT_EQ(desk.form.AccountPicked(4000).Focus, PostingField::CounterAccount);
+    desk.form.AccountFocused(PostingField::CounterAccount);
+    EXPECT_EQ(desk.form.AccountPicked(1000).Focus, PostingField::Text);
+
+    const PostingFormFields& f = desk.form.Fields();
+    EXPECT_EQ(f.Account, "4000");
+    EXPECT_EQ(f.AccountName, "Material");
+    EXPECT_EQ(f.AccountBalance, "50.00");
+    EXPECT_EQ(f.CounterAccount, "1000");
+    EXPECT_EQ(f.CounterAccountName, "Kasse");
+    EXPECT_EQ(f.CounterAccountBalance, "-50.00");
+}
+
 TEST(PostingForm, EmptyDateBecomesTodayWhenTheDateIsLeft) {
     FormDesk desk;
     desk.form.FillEmptyDate();

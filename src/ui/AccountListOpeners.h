@@ -1,0 +1,26 @@
+#pragma once
+// The windows that ask for an account number get the one account list of
+// the main window here: each opens it beside itself, telling it who asked,
+// and takes the number picked into the field that asked.
+#include <functional>
+
+class QWidget;
+
+namespace velmora {
+struct Bookkeeping;
+struct Session;
+}
+
+namespace velmora::ui {
+
+class AnschKontoForm;
+class BuchenForm;
+class JournalForm;
+
+// `owner` is the main window, which keeps the list between uses.
+void ConnectAccountList(Session& session, Bookkeeping& books, QWidget* owner, BuchenForm& form);
+// What the selection dialog's and the journal's list buttons do.
+std::function<void()> AccountListOpener(Session& session, Bookkeeping& books, QWidget* owner, AnschKontoForm& selection);
+std::function<void()> AccountListOpener(Session& session, Bookkeeping& books, QWidget* owner, JournalForm& journal);
+
+} // namespace velmora::ui
