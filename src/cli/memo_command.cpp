@@ -117,10 +117,22 @@ bool OpenEditor(Session& session, Bookkeeping& bk, const MemoRequest& r, MemoEdi
     return true;
 }
 
-int Act(MemoEditor& editor, const MemoRequest& r) {
-    if (r.Clear) return editor.Delete().Closed ? kOk : kFileProblem;
+// As the window's buttons allow: no deleting where there is no memo, no
+// empty memo unless the posting is an open item.
+int Act(MemoEditor& editor, const MemoRequest& r, std::ostream& err) {
+    if (r.Clear) {
+        if (!editor.Buttons().Delete) {
+            err << "velmora-cli: there is no memo to delete\n";
+            return kRefused;
+        }
+        return editor.Delete().Closed ? kOk : kFileProblem;
+    }
     if (r.Set) editor.TextChanged(*r.Set);
     if (r.OpenItem) editor.OpenItemClicked(*r.OpenItem);
+    if (!editor.Buttons().Ok) {
+        err << "velmora-cli: an empty memo is kept only for an open item\n";
+        return kRefused;
+    }
     return editor.Ok().Closed ? kOk : kFileProblem;
 }
 
@@ -158,7 +170,7 @@ int MemoCommand(const Options& options, Session& session, std::ostream& out, std
         CloseBookkeeping(session, bk);
         return kOk;
     }
-    return EndPostingCommand(session, bk, Act(editor, request));
+    return EndPostingCommand(session, bk, Act(editor, request, err));
 }
 
 int MemosView(const Options& options, Session& session, std::ostream& out, std::ostream& err) {

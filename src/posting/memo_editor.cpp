@@ -36,11 +36,13 @@ void MemoEditor::OpenForPosting(MemoCaller caller, std::int32_t number, const st
     buttons_ = {};
     buttons_.OpenItemShown = true;
     buttons_.OpenItemTicked = flagA == "O";
+    unreadable_ = false;
     if (!flagA.empty()) {
         const FoundMemo found = FindMemo(session_, bk_, static_cast<std::int16_t>(number));
         MemoRecordNumber = found.MemoRecordNumber;
         text_ = found.Text;
-        buttons_.Delete = true;
+        unreadable_ = !found.ok;
+        buttons_.Delete = found.ok;
     }
     UpdateButtons();
 }
@@ -56,12 +58,15 @@ void MemoEditor::OpenForPlanning(MemoCaller caller, int position) {
     const FoundMemo found = FindMemo(session_, bk_, AccountMemoOwner(position));
     MemoRecordNumber = found.MemoRecordNumber;
     text_ = found.Text;
-    buttons_.Delete = MemoRecordNumber != 0;
+    unreadable_ = !found.ok;
+    buttons_.Delete = MemoRecordNumber != 0 && found.ok;
     UpdateButtons();
 }
 
+// A memo file that could not be read (the user has been told) is not
+// written over with what the window could not show.
 void MemoEditor::UpdateButtons() {
-    const bool enabled = flagA_ == "O" || !text_.empty();
+    const bool enabled = !unreadable_ && (flagA_ == "O" || !text_.empty());
     buttons_.Ok = buttons_.Print = enabled;
 }
 
@@ -92,6 +97,7 @@ MemoOutcome MemoEditor::Flagged(const std::string& flagA) {
 }
 
 MemoOutcome MemoEditor::Ok() {
+    if (!buttons_.Ok) return {};
     const std::int16_t owner = ForPosting() ? static_cast<std::int16_t>(number_) : AccountMemoOwner(position_);
     const std::int64_t record = SaveMemo(session_, bk_, MemoRecordNumber, owner, text_);
     if (record == 0) return {};
@@ -108,10 +114,17 @@ MemoOutcome MemoEditor::Ok() {
 // Only a record that was found is freed; the flag goes in any case, so
 // that a mark without its memo can always be taken away.
 MemoOutcome MemoEditor::Delete() {
+    if (!buttons_.Delete) return {};
     if (!FreeMemo(session_, bk_, MemoRecordNumber)) return {};
     MemoRecordNumber = 0;
+    // The text stays while the window does: a flag that could not be
+    // written leaves the memo to be confirmed again, not emptied.
+    if (ForPosting()) {
+        MemoOutcome r = Flagged("");
+        if (r.Closed) text_.clear();
+        return r;
+    }
     text_.clear();
-    if (ForPosting()) return Flagged("");
     bk_.Accounts[static_cast<std::size_t>(position_)].AccountMemoFlag = 0;
     bk_.StructureDirty = 1;
     MemoOutcome r;

@@ -58,6 +58,7 @@ public:
     bool TextChanged(const std::string& text);
     void OpenItemClicked(bool ticked);
 
+    // Each does nothing (Closed false) while its button is disabled.
     MemoOutcome Ok();
     MemoOutcome Delete();
     // Nothing is written; the flag as it was at opening.
@@ -74,6 +75,7 @@ private:
     std::int32_t number_ = 0; // the posting, 0 for a planning memo
     int position_ = 0;        // the account of a planning memo
     std::int64_t MemoRecordNumber = 0;
+    bool unreadable_ = false; // the memo file could not be read at opening
     std::string FlagAAtOpening;
     std::string flagA_;
     std::string caption_, text_;

@@ -123,17 +123,23 @@ void ReportTransactionReadFailure(Session& session) {
 }
 
 bool ChangePostingFlag(Session& session, const Bookkeeping& bk, std::int32_t number, const std::string& flagA) {
-    if (number < 1 || number > bk.TransactionCount) return false;
-    const ReadPosting stored = ReadTransaction(session, bk, number);
-    if (!stored.ok) {
+    const ReadPosting stored =
+        number >= 1 && number <= bk.TransactionCount ? ReadTransaction(session, bk, number) : ReadPosting{};
+    if (number >= 1 && number <= bk.TransactionCount && !stored.ok) {
         ReportTransactionReadFailure(session);
         return false;
     }
     const TransactionRecord& t = stored.CurrentTransaction;
-    if (t.DayCode <= 0) return false;
+    if (!stored.ok || t.DayCode <= 0) {
+        Refused(session, PostingRefusal::AlreadyDeleted, kAlreadyDeleted, kPostingErrorTitle);
+        return false;
+    }
     const PostingToWrite flagged{t.DayCode,      t.Amount, t.Account, t.CounterAccount, stored.PostingText,
                                  flagA,          stored.CurrentFlagB};
-    return WriteTransaction(session, bk, number, flagged) && session.Transactions.Sync();
+    if (!WriteTransaction(session, bk, number, flagged)) return false;
+    if (session.Transactions.Sync()) return true;
+    ReportTransactionWriteFailure(session);
+    return false;
 }
 
 int CheckPostingCapacity(Session& session, const Bookkeeping& bk, int quiet) {

@@ -38,9 +38,7 @@ QWidget* OpenAccountSheets(const EvaluationDesk& desk, EvaluationMode mode) {
         // the sheet's line shows the flag.
         hooks.OpenMemo = [desk, sheet](std::int32_t n) {
             const auto flag = MemoForm::EditPostingMemo(desk.session, desk.books, MemoCaller::AccountSheet, n, sheet);
-            if (!flag) return;
-            desk.views.Mark(StaleView::PostingSearch);
-            sheet->ShowMemoMark(*flag);
+            if (flag) sheet->ShowMemoMark(*flag);
         };
         sheet->SetHooks(hooks);
     });
@@ -62,8 +60,6 @@ QWidget* OpenJournal(const EvaluationDesk& desk, EvaluationMode mode) {
     hooks.CancelPostingForm = desk.CancelPostingForm;
     hooks.OpenMemo = [desk, journal](std::int32_t n) {
         if (!MemoForm::EditPostingMemo(desk.session, desk.books, MemoCaller::Journal, n, journal)) return;
-        desk.views.Mark(StaleView::AccountSheet);
-        desk.views.Mark(StaleView::PostingSearch);
         desk.views.Mark(StaleView::Journal);
         journal->Returned();
     };

@@ -13,7 +13,10 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace velmora::ui {
 namespace {
@@ -22,10 +25,12 @@ constexpr Text3 kOpenItem{"&Offener Posten", "Open item", "Article non-r\xE9gl\x
 constexpr Text3 kDelete{"&L\xF6schen", "Delete", "Enlever"};
 constexpr Text3 kPrint{"&Drucken", "Print", "Imprimer"};
 constexpr Text3 kCancel{"Abbrechen", "Cancel", "Annuler"};
-constexpr Text3 kTooLong{"Ein Memo fasst 500 Zeichen (ein Zeilenende z\xE4hlt zwei); der Rest wurde abgeschnitten.",
-                         "A memo holds 500 characters (a line end counts two); the rest was cut off.",
-                         "Un m\xE9mo contient 500 caract\xE8res (une fin de ligne compte deux); le reste a \xE9t\xE9 "
-                         "coup\xE9."};
+constexpr Text3 kTooLong{"Ein Memo fasst 500 Zeichen (ein Zeilenende z\xE4hlt zwei); was dar\xFC" "ber hinaus "
+                         "eingegeben wurde, wurde nicht \xFC" "bernommen.",
+                         "A memo holds 500 characters (a line end counts two); what was typed beyond that was not "
+                         "taken.",
+                         "Un m\xE9mo contient 500 caract\xE8res (une fin de ligne compte deux); ce qui a \xE9t\xE9 "
+                         "entr\xE9 au-del\xE0 n'a pas \xE9t\xE9 pris."};
 constexpr Text3 kNotKept{"Dieses Zeichen kann ein Memo nicht speichern; es wurde nicht \xFC" "bernommen.",
                          "A memo cannot keep this character; it was not taken.",
                          "Un m\xE9mo ne peut pas garder ce caract\xE8re; il n'a pas \xE9t\xE9 pris."};
@@ -46,11 +51,39 @@ QString Shown(const std::string& stored) {
     return text;
 }
 
-// The longest start of `text` that a memo keeps whole.
-QString CutToFit(const QString& text) {
-    QString cut = text;
-    while (!cut.isEmpty() && (!Stored(cut) || !MemoTextFits(*Stored(cut)))) cut.chop(1);
-    return cut;
+// What an edit put between the text kept so far's start and end: the
+// part that was typed or pasted.
+struct Edit {
+    int From = 0, Length = 0;
+};
+
+Edit EditBetween(const QString& before, const QString& after) {
+    int prefix = 0;
+    while (prefix < before.size() && prefix < after.size() && before[prefix] == after[prefix]) ++prefix;
+    int suffix = 0;
+    while (suffix < before.size() - prefix && suffix < after.size() - prefix &&
+           before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
+        ++suffix;
+    return {prefix, static_cast<int>(after.size()) - prefix - suffix};
+}
+
+bool Keeps(const QString& text) {
+    const std::optional<std::string> stored = Stored(text);
+    return stored && MemoTextFits(*stored);
+}
+
+// The edit cut to what still fits (the longest start of what was typed
+// or pasted, found by halving), the rest of the memo as it was.
+QString CutToFit(const QString& text, const Edit& edit, int& cursor) {
+    const auto with = [&](int kept) { return text.left(edit.From + kept) + text.mid(edit.From + edit.Length); };
+    int low = 0, high = edit.Length;
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (Keeps(with(middle))) low = middle;
+        else high = middle - 1;
+    }
+    cursor = edit.From + low;
+    return with(low);
 }
 
 } // namespace
@@ -123,20 +156,26 @@ void MemoForm::TextEdited() {
     if (syncing_) return;
     const QString typed = text_->toPlainText();
     std::optional<std::string> stored = Stored(typed);
+    const Edit edit = EditBetween(accepted_, typed);
     QString kept = typed;
+    int cursor = edit.From;
     if (!stored) {
         kept = accepted_;
         notice_->setText(Plain(session_, kNotKept));
     } else if (!MemoTextFits(*stored)) {
-        kept = CutToFit(typed);
+        kept = CutToFit(typed, edit, cursor);
         notice_->setText(Plain(session_, kTooLong));
     } else {
         notice_->clear();
     }
     if (kept != typed) {
+        // Only what was typed or pasted is refused or cut; the memo's own
+        // text stays, and the cursor where the input ended.
         syncing_ = true;
         text_->setPlainText(kept);
-        text_->moveCursor(QTextCursor::End);
+        QTextCursor at = text_->textCursor();
+        at.setPosition(std::min(cursor, static_cast<int>(kept.size())));
+        text_->setTextCursor(at);
         syncing_ = false;
     }
     accepted_ = kept;

@@ -120,6 +120,14 @@ private slots:
         QCOMPARE(text->toPlainText().size(), 500);
         QVERIFY(memo.findChild<QLabel*>("Hinweis")->isVisible());
         QCOMPARE(editor.Text().size(), std::size_t{500});
+        // Typed into a full memo, a character is refused, not traded for
+        // the memo's last one.
+        QTextCursor middle = text->textCursor();
+        middle.setPosition(10);
+        text->setTextCursor(middle);
+        QTest::keyClicks(text, "y");
+        QCOMPARE(text->toPlainText(), QString(500, 'x'));
+        QCOMPARE(text->textCursor().position(), 10);
         text->setPlainText(QString::fromUtf8("Pfeil \u2192"));
         QCOMPARE(text->toPlainText().size(), 500); // a character the books cannot keep is not taken
     }
