@@ -2,6 +2,7 @@
 // OK shows the rows the core builds for that order and range.
 #ifndef Q_MOC_RUN
 #include "evaluations/journal.h"
+#include "posting/memo_editor.h"
 #include "support/listing_screen.h"
 #include "support/sheet_books.h"
 #endif
@@ -44,6 +45,40 @@ QStringList CoreLines(test::SheetDesk& d, const JournalRequest& request) {
 class TstJournalForm : public QObject {
     Q_OBJECT
 private slots:
+    // Activating a line's memo column asks for its memo; a memo confirmed
+    // there flags the posting, and the journal's line is read again.
+    void aMemoConfirmedFromALineShowsItsMark() {
+        test::SheetDesk d;
+        JournalForm form(d.s.session, d.bk, d.views);
+        std::int32_t asked = 0;
+        JournalForm::Hooks hooks;
+        hooks.OpenMemo = [&](std::int32_t n) {
+            asked = n;
+            MemoEditor memo(d.s.session, d.bk);
+            memo.OpenForPosting(MemoCaller::Journal, n, std::to_string(n), "");
+            memo.TextChanged("Beleg nachreichen");
+            memo.OpenItemClicked(true);
+            QVERIFY(memo.Ok().FlagWritten);
+            d.views.Mark(StaleView::Journal);
+            form.Returned();
+        };
+        form.SetHooks(hooks);
+        form.show();
+        QTest::mouseClick(form.findChild<QRadioButton*>("NachNrButton"), Qt::LeftButton);
+        form.findChild<QLineEdit*>("VonNummerField")->setText("3");
+        form.findChild<QLineEdit*>("BisNummerField")->setText("3");
+        QTest::mouseClick(form.findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+        int line = -1;
+        for (int r = 0; r < form.Grid()->model()->rowCount() && line < 0; ++r)
+            if (form.Grid()->model()->index(r, 0).data().toString().contains('.')) line = r;
+        QVERIFY(line >= 0);
+        const QModelIndex memoCell = form.Grid()->model()->index(line, kJournalMemo);
+        form.Grid()->setCurrentIndex(memoCell);
+        emit form.Grid()->activated(memoCell);
+        QCOMPARE(asked, 3);
+        QCOMPARE(form.Grid()->model()->index(line, kJournalMemo).data().toString(), QString("O"));
+    }
+
     void aNumberRangeShowsTheCoresRows() {
         test::SheetDesk d;
         JournalForm form(d.s.session, d.bk, d.views);
