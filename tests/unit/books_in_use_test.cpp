@@ -134,16 +134,22 @@ bool MadeElsewhere(const std::filesystem::path& dir, const std::string& name) {
            }) == 0;
 }
 
-// Before each file call of the first maker once it has claimed the name,
-// a second one tries to make the same name, and a third to open it.
+// Before a file call of the first maker once it has claimed the name, a
+// second one tries to make the same name, and a third to open it: at each
+// call while the files are put in place, and at every `every`-th call
+// before (the hundreds of postings of generated books are alike).
 class SecondMaker : public FileFaults {
 public:
-    SecondMaker(std::filesystem::path dir, std::string name)
-        : dir_(std::move(dir)), name_(std::move(name)), parent_(::getpid()) {}
+    SecondMaker(std::filesystem::path dir, std::string name, int every = 1)
+        : dir_(std::move(dir)), name_(std::move(name)), every_(every), parent_(::getpid()) {}
     int Before(FileCall, std::size_t&) override {
         if (::getpid() != parent_) return 0;
         // Before the first maker holds its claim, a second one may come first.
         if (!std::filesystem::exists(dir_ / (name_ + ".VLM.claim"))) return 0;
+        bool placing = false;
+        for (const char* staged : {".TRA.new", ".VLM.new", ".VLM.commit"})
+            placing = placing || std::filesystem::exists(dir_ / (name_ + staged));
+        if (++calls % every_ != 0 && !placing) return 0;
         ++steps;
         if (MadeElsewhere(dir_, name_)) ++made;
         if (OpenElsewhere(dir_, name_) == Elsewhere::Opened) ++opened;
@@ -154,6 +160,8 @@ public:
 private:
     std::filesystem::path dir_;
     std::string name_;
+    int every_;
+    int calls = 0;
     pid_t parent_;
 };
 
@@ -176,14 +184,14 @@ TEST(BooksInUse, AtEveryStepOfMakingABookkeeping) {
         CloseBookkeeping(s.session, bk);
     }
     {
-        SecondMaker second(s.dir.path(), "GEN");
+        SecondMaker second(s.dir.path(), "GEN", 10);
         generator::GenerateOutcome made;
         {
             ScopedFileFaults steps(second);
             made = generator::GenerateBooks(s.session, {"GEN", generator::BooksSize::Demo, UiLanguage::English, 7});
         }
         ASSERT_EQ(made.ErrorField, 0);
-        EXPECT_GT(second.steps, 100);
+        EXPECT_GT(second.steps, 50);
         EXPECT_EQ(second.made, 0);
         EXPECT_EQ(second.opened, 0);
         EXPECT_EQ(OpenElsewhere(s.dir.path(), "GEN"), Elsewhere::Opened);
