@@ -1,4 +1,5 @@
 #include "shell/stale_files.h"
+#include "model/text_helpers.h"
 #include "platform/claim_file.h"
 #include "shell/open_bookkeeping.h"
 
@@ -25,17 +26,12 @@ bool RewrittenByUs(std::string name) {
     return EndsWith(name, ".TRA.BAK");
 }
 
-std::string Capitals(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
-
 // ".LASTSYS.NAM.x7Qa2z": a dot, the file it stood for, a dot, six characters.
 bool IsTempOfOurs(const std::string& name) {
     if (name.size() < kTempSuffix + 3 || name[0] != '.' || name[name.size() - kTempSuffix - 1] != '.') return false;
     const std::string suffix = name.substr(name.size() - kTempSuffix);
     if (!std::all_of(suffix.begin(), suffix.end(), [](unsigned char c) { return std::isalnum(c); })) return false;
-    return RewrittenByUs(Capitals(name.substr(1, name.size() - kTempSuffix - 2)));
+    return RewrittenByUs(Capitals1252(name.substr(1, name.size() - kTempSuffix - 2)));
 }
 
 bool OlderThan(const std::filesystem::path& file, std::chrono::seconds age) {
