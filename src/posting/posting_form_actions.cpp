@@ -6,6 +6,7 @@
 #include "model/transaction_file.h"
 #include "posting/held_postings.h"
 #include "posting/posting_form_controller.h"
+#include "posting/standard_table.h"
 #include "posting/sub_posting.h"
 #include "posting/sub_posting_follow.h"
 
@@ -303,18 +304,26 @@ PostingFormStep PostingFormController::EndSplit() {
 PostingFormStep PostingFormController::HotKey(char letter) {
     if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
     if (letter < 'A' || letter > 'Z') return {};
-    int definition = 0;
-    for (int i = 1; i <= kMaxStandardPostings && definition == 0; ++i)
-        if (bk_.Standards[static_cast<std::size_t>(i)].StandardHotKey == letter) definition = i;
-    if (definition == 0) return {};
-    const StandardDefinition& def = bk_.Standards[static_cast<std::size_t>(definition)];
+    const int row = HotKeyUser(bk_, letter, 0);
+    return row == 0 ? PostingFormStep{} : CallStandardRow(row);
+}
 
-    if (def.StandardPosting[2].find('%') == std::string::npos) {
+PostingFormStep PostingFormController::CallStandardRow(int row) {
+    if (row < 1 || row > kMaxStandardPostings) return {};
+    const StandardDefinition& def = bk_.Standards[static_cast<std::size_t>(row)];
+    if (IsEmptyStandardRow(def)) return {};
+
+    if (!IsAutomaticRow(def)) {
         // A standard posting fills only the fields it defines.
         std::string* const targets[] = {&fields_.Date, &fields_.Amount, &fields_.Account, &fields_.CounterAccount,
                                         &fields_.Text};
         for (std::size_t c = 0; c < 5; ++c)
             if (!def.StandardPosting[c + 1].empty()) *targets[c] = def.StandardPosting[c + 1];
+        // The amount is kept in a form every number setting reads; the
+        // field shows it in the user's.
+        if (!def.StandardPosting[2].empty())
+            if (const std::optional<Currency> amount = ReadAmount(def.StandardPosting[2], session_.Numbers))
+                fields_.Amount = AmountEntryText(*amount, session_.Numbers);
         ShowAccount(PostingField::Account);
         ShowAccount(PostingField::CounterAccount);
         if (editMode_) {
@@ -327,7 +336,7 @@ PostingFormStep PostingFormController::HotKey(char letter) {
         }
         return {PostingField::Amount};
     }
-    const SubPosting sub = GenerateSubPosting(session_, bk_, definition, main_);
+    const SubPosting sub = GenerateSubPosting(session_, bk_, row, main_);
     if (sub.ErrorField != 0) return {};
     ShowEntry(sub.Entry);
     subPostingPending_ = true;

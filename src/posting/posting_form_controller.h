@@ -145,6 +145,10 @@ public:
     // Ctrl and a letter "A" to "Z": the standard posting or automatic
     // definition with that hot key.
     PostingFormStep HotKey(char letter);
+    // A row picked in the standard-posting picker: a standard posting fills
+    // the fields it defines, an automatic definition stores its sub-posting
+    // for the last main posting. Nothing for an empty row.
+    PostingFormStep CallStandardRow(int row);
 
     // The memo button: the posting in the fields, its number as shown and
     // its flag A, for the memo window.
