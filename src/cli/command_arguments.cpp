@@ -21,7 +21,12 @@ const std::map<std::string, bool>& CommandOptions() {
         // post, delete
         {"--with-sub-posting", true},
         // memo
-        {"--posting", true}, {"--set", true}, {"--clear", false}, {"--open-item", true}};
+        {"--posting", true}, {"--set", true}, {"--clear", false}, {"--open-item", true},
+        // standard, post --standard
+        {"--add", false}, {"--add-auto", false}, {"--link", true}, {"--remove", true}, {"--amount", true},
+        {"--counter", true}, {"--text", true}, {"--key", true}, {"--row", true}, {"--kind", true},
+        {"--rate", true}, {"--gross", false}, {"--net", false}, {"--extra", true}, {"--accounts", true},
+        {"--standard", true}};
     return options;
 }
 

@@ -27,7 +27,7 @@ inline int ExitStatusOf(const StoreOutcome& outcome) {
 inline bool SplitPostingArguments(const Options& options, CommandArguments& split, bool& withSubPosting,
                                   std::ostream& err) {
     std::string error;
-    if (!SplitCommandArguments(options.Arguments, {"--with-sub-posting"}, split, error)) {
+    if (!SplitCommandArguments(options.Arguments, {"--with-sub-posting", "--standard"}, split, error)) {
         err << "velmora-cli: " << error << "\n";
         return false;
     }

@@ -20,6 +20,10 @@ constexpr const char* kUsageText =
     "                       carry NAME forward into the next period's NEWNAME\n"
     "  post NAME DATE AMOUNT ACCOUNT COUNTER TEXT [--with-sub-posting yes|no]\n"
     "                       enter one posting (and its linked tax sub-posting)\n"
+    "  post NAME --standard ROW [DATE] [AMOUNT]\n"
+    "                       enter the standard posting of ROW as its hot key does (DATE and\n"
+    "                       AMOUNT where it has none); an automatic definition books its\n"
+    "                       sub-posting for the posting stored last\n"
     "  delete NAME NUMBER --yes [--with-sub-posting yes|no]\n"
     "                       delete the posting NUMBER (and the sub-postings made from it)\n"
     "  repair NAME --yes   mark the damaged records deleted, keeping a copy of NAME.TRA\n"
@@ -44,6 +48,14 @@ constexpr const char* kUsageText =
     "  memo NAME (--posting N [--open-item yes|no] | --account NUMBER) [--set TEXT | --clear]\n"
     "                       print a memo, or set it (\\n in TEXT is a line end) or clear it as\n"
     "                       the memo window's OK and delete do\n"
+    "  standard NAME        the standard postings and automatic definitions, a row a line\n"
+    "  standard NAME --add --date D --amount A --account N --counter N --text T [--key LETTER]\n"
+    "  standard NAME --add-auto --kind vat-received|vat-paid|discount-received|discount-given|user-tax\n"
+    "                --rate R [--gross|--net] --account NUMBER [--extra TEXT] [--key LETTER]\n"
+    "                       define a row (the first empty one, or --row ROW) with the checks of\n"
+    "                       the definition windows; prints the row\n"
+    "  standard NAME --link ROW --accounts N,N,...   link turnover accounts to a tax definition\n"
+    "  standard NAME --remove ROW                    clear a row\n"
     "  generate NAME --size demo|full [--seed N]\n"
     "                       make up a bookkeeping in the language of --lang: the demo, or\n"
     "                       the largest the format allows (with NAME.ledger beside it)\n";
@@ -108,6 +120,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return MemosView(options, session, out, err);
     if (options.Command == "view") return ViewCommand(options, session, out, err);
     if (options.Command == "memo") return MemoCommand(options, session, out, err);
+    if (options.Command == "standard") return StandardCommand(options, session, out, err);
     if (options.Command == "generate") return GenerateCommand(options, session, out, err);
     err << "velmora-cli: unknown command " << options.Command << "\n" << kUsageText;
     return kUsage;

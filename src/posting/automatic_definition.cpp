@@ -32,7 +32,7 @@ constexpr const char* kReferenceMarkers[] = {"r\xE9" "f. #", "ref. #", "zu Nr."}
 
 // A rate text of more than this many characters is cut in the template,
 // which must fit a posting text, reference and number included.
-constexpr std::size_t kRateTextMax = 9;
+constexpr std::size_t kRateTextMax = 8;
 constexpr std::size_t kAdditionalTextMax = 10;
 
 const KindRow& RowOf(AutomaticKind kind) { return kKinds[static_cast<std::size_t>(kind)]; }

@@ -50,6 +50,26 @@ void HeldPostings::TakeBack(const std::vector<TransactionRecord>& held) {
 
 namespace {
 
+// The sub-posting of `definition` for `main`; after a cash discount, the
+// tax on it when the discount's account is linked.
+void StoreSubPosting(Session& session, Bookkeeping& bk, StaleViews& views, int definition, const MainPosting& main,
+                     LinkedPostings& result) {
+    const SubPosting sub = GenerateSubPosting(session, bk, definition, main);
+    if (sub.ErrorField != 0) {
+        result.SubPostingRefused = true;
+        return;
+    }
+    const StoreOutcome stored = StorePosting(session, bk, views, sub.Entry);
+    if (stored.ErrorField != 0) {
+        result.Refused = stored;
+        return;
+    }
+    result.Numbers.push_back(stored.CurrentNumber);
+    if (!IsDiscountType(bk.Standards[static_cast<std::size_t>(definition)].StandardType)) return;
+    if (const int tax = FindLinkedDefinition(bk, stored.Main); tax != 0)
+        StoreSubPosting(session, bk, views, tax, stored.Main, result);
+}
+
 void StoreBoth(Session& session, Bookkeeping& bk, StaleViews& views, const PostingEntry& entry, bool withSubPosting,
                LinkedPostings& result) {
     const StoreOutcome stored = StorePosting(session, bk, views, entry);
@@ -59,29 +79,36 @@ void StoreBoth(Session& session, Bookkeeping& bk, StaleViews& views, const Posti
     }
     result.Numbers.push_back(stored.CurrentNumber);
     const int definition = withSubPosting ? FindLinkedDefinition(bk, stored.Main) : 0;
-    if (definition == 0) return;
-    const SubPosting sub = GenerateSubPosting(session, bk, definition, stored.Main);
-    if (sub.ErrorField != 0) {
-        result.SubPostingRefused = true;
-        return;
+    if (definition != 0) StoreSubPosting(session, bk, views, definition, stored.Main, result);
+}
+
+// What `store` stores reaches the file in one write, or nothing of it.
+template <class Store>
+LinkedPostings UnderOneHold(Session& session, Bookkeeping& bk, Store store) {
+    LinkedPostings result;
+    HeldPostings held(session, bk);
+    store(result);
+    if (!held.Release()) {
+        result.Numbers.clear();
+        result.WriteFailed = true;
     }
-    const StoreOutcome subStored = StorePosting(session, bk, views, sub.Entry);
-    if (subStored.ErrorField != 0) result.Refused = subStored;
-    else result.Numbers.push_back(subStored.CurrentNumber);
+    return result;
 }
 
 } // namespace
 
 LinkedPostings StoreWithSubPosting(Session& session, Bookkeeping& bk, StaleViews& views, const PostingEntry& entry,
                                    bool withSubPosting) {
-    LinkedPostings result;
-    HeldPostings held(session, bk);
-    StoreBoth(session, bk, views, entry, withSubPosting, result);
-    if (!held.Release()) {
-        result.Numbers.clear();
-        result.WriteFailed = true;
-    }
-    return result;
+    return UnderOneHold(session, bk, [&](LinkedPostings& result) {
+        StoreBoth(session, bk, views, entry, withSubPosting, result);
+    });
+}
+
+LinkedPostings StoreSubPostingOf(Session& session, Bookkeeping& bk, StaleViews& views, int definition,
+                                 const MainPosting& main) {
+    return UnderOneHold(session, bk, [&](LinkedPostings& result) {
+        StoreSubPosting(session, bk, views, definition, main, result);
+    });
 }
 
 } // namespace velmora

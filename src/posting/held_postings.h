@@ -48,5 +48,10 @@ struct LinkedPostings {
 };
 LinkedPostings StoreWithSubPosting(Session& session, Bookkeeping& bk, StaleViews& views, const PostingEntry& entry,
                                    bool withSubPosting = true);
+// The sub-posting of automatic definition `definition` for a main posting
+// stored before, as its hot key makes it, and after a cash discount the
+// tax on it when the discount's account is linked; under one hold.
+LinkedPostings StoreSubPostingOf(Session& session, Bookkeeping& bk, StaleViews& views, int definition,
+                                 const MainPosting& main);
 
 } // namespace velmora

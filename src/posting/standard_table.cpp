@@ -48,6 +48,12 @@ bool IsEmptyStandardRow(const StandardDefinition& row) {
 
 bool IsAutomaticRow(const StandardDefinition& row) { return row.StandardPosting[2].find('%') != std::string::npos; }
 
+std::vector<std::int32_t> LinkedNumbers(const StandardDefinition& row) {
+    const std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(std::max<int>(row.LinkedCount, 0)),
+                                                    row.LinkedAccounts.empty() ? 0 : row.LinkedAccounts.size() - 1);
+    return {row.LinkedAccounts.begin() + 1, row.LinkedAccounts.begin() + 1 + static_cast<std::ptrdiff_t>(count)};
+}
+
 bool StandardListRow::ShowsSomething() const {
     return !Date.empty() || !Amount.empty() || !Account.empty() || !CounterAccount.empty() || !Text.empty() ||
            !HotKey.empty();

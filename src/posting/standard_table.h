@@ -8,7 +8,9 @@
 #include "model/bookkeeping.h"
 #include "model/session.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -37,6 +39,10 @@ bool IsTaxDefinitionType(int standardType);
 bool IsEmptyStandardRow(const StandardDefinition& row);
 // Its amount holds a factor followed by "%".
 bool IsAutomaticRow(const StandardDefinition& row);
+
+// The row's linked account numbers, as many as LinkedCount says and the
+// table holds.
+std::vector<std::int32_t> LinkedNumbers(const StandardDefinition& row);
 
 // One line of the list and of the picker: date, amount, account,
 // counter-account, text, "Ctrl-X" and "ja"/"yes"/"oui" when linked.

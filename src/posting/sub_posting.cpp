@@ -3,6 +3,7 @@
 #include "model/number_scan.h"
 #include "model/posting_index.h"
 #include "model/transaction_file.h"
+#include "posting/standard_table.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,7 +43,7 @@ bool IsTaxSubPosting(const std::string& text) {
 
 bool IsAutomaticDefinition(const Bookkeeping& bk, int definition) {
     return definition >= 1 && definition <= kMaxStandardPostings &&
-           Contains(bk.Standards[static_cast<std::size_t>(definition)].StandardPosting[2], "%");
+           IsAutomaticRow(bk.Standards[static_cast<std::size_t>(definition)]);
 }
 
 SubPosting Refuse(Session& session, const Text3& text, const Text3& title, int errorField) {
@@ -114,12 +115,8 @@ int FindLinkedDefinition(const Bookkeeping& bk, const MainPosting& stored) {
     const std::int32_t number = bk.Accounts[static_cast<std::size_t>(counter)].AccountNumber;
     for (int i = 1; i <= kMaxStandardPostings; ++i) {
         if (!IsAutomaticDefinition(bk, i)) continue;
-        const StandardDefinition& def = bk.Standards[static_cast<std::size_t>(i)];
-        const std::size_t linked =
-            std::min<std::size_t>(static_cast<std::size_t>(std::max<int>(def.LinkedCount, 0)),
-                                  def.LinkedAccounts.empty() ? 0 : def.LinkedAccounts.size() - 1);
-        for (std::size_t j = 1; j <= linked; ++j)
-            if (def.LinkedAccounts[j] == number) return i;
+        for (const std::int32_t linked : LinkedNumbers(bk.Standards[static_cast<std::size_t>(i)]))
+            if (linked == number) return i;
     }
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "posting/tax_links.h"
 #include "model/dates.h"
+#include "posting/standard_table.h"
 
 #include <algorithm>
 
@@ -29,13 +30,6 @@ std::string OwnAccountText(const Bookkeeping& bk, int row) {
     if (!InTable(row)) return {};
     const std::string& number = Row(bk, row).StandardPosting[3];
     return number + " " + NameOf(bk, static_cast<std::int32_t>(NumericValue(number)));
-}
-
-// The row's links as a list, in their stored order.
-std::vector<std::int32_t> LinksOf(const StandardDefinition& def) {
-    const std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(std::max<int>(def.LinkedCount, 0)),
-                                                    def.LinkedAccounts.empty() ? 0 : def.LinkedAccounts.size() - 1);
-    return {def.LinkedAccounts.begin() + 1, def.LinkedAccounts.begin() + 1 + static_cast<std::ptrdiff_t>(count)};
 }
 
 // Rewrites the row's links from the list, widening the table when the
@@ -76,13 +70,13 @@ std::vector<LinkItem> LinkableAccounts(const Bookkeeping& bk) {
 std::vector<LinkItem> LinkedItems(const Bookkeeping& bk, int row) {
     std::vector<LinkItem> items;
     if (!InTable(row)) return items;
-    for (const std::int32_t number : LinksOf(Row(bk, row))) items.push_back({number, NameOf(bk, number)});
+    for (const std::int32_t number : LinkedNumbers(Row(bk, row))) items.push_back({number, NameOf(bk, number)});
     return items;
 }
 
 bool AddLink(Session& session, Bookkeeping& bk, int row, std::int32_t number) {
     if (!InTable(row) || number <= 0) return false;
-    std::vector<std::int32_t> links = LinksOf(Row(bk, row));
+    std::vector<std::int32_t> links = LinkedNumbers(Row(bk, row));
     if (std::find(links.begin(), links.end(), number) != links.end()) {
         ShowError(session.prompter, session.Language, kAlreadyLinked);
         return false;
@@ -95,7 +89,7 @@ bool AddLink(Session& session, Bookkeeping& bk, int row, std::int32_t number) {
 
 bool RemoveLink(Bookkeeping& bk, int row, std::int32_t number) {
     if (!InTable(row)) return false;
-    std::vector<std::int32_t> links = LinksOf(Row(bk, row));
+    std::vector<std::int32_t> links = LinkedNumbers(Row(bk, row));
     const auto at = std::find(links.begin(), links.end(), number);
     if (at == links.end()) return false;
     links.erase(at);

@@ -1,8 +1,7 @@
 #include "cli/cli.h"
 #include "model/transaction_file.h"
 #include "shell/open_bookkeeping.h"
-#include "support/posting_books.h"
-#include "support/scoped_environment.h"
+#include "support/posting_cli.h"
 
 #include <gtest/gtest.h>
 
@@ -11,38 +10,7 @@
 namespace velmora {
 namespace {
 
-// The posting books in a program directory, and velmora-cli run on them.
-class PostingCliTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        env.Set("VELMORA_CONFIG_DIR", (books.dir / "config").string());
-        env.Set("VELMORA_HOME", (books.dir / "home").string());
-        Save(test::PostingBooks());
-    }
-    void Save(Bookkeeping bk) {
-        ASSERT_EQ(WriteStructure(books.session, bk), 0);
-        test::AddEmptyTransactionFile(books);
-        books.session.StructureLock.Release();
-    }
-    int Run(std::vector<std::string> args, const std::string& lang = "en") {
-        out.str("");
-        err.str("");
-        args.insert(args.begin(), {"--dir", books.dir.path().string(), "--date-format", "dd.MM.yy", "--lang", lang});
-        return cli::RunCli(args, out, err);
-    }
-    // The books as the program opens them next.
-    Bookkeeping Reopened() {
-        Bookkeeping bk;
-        EXPECT_EQ(OpenBookkeeping(books.session, bk, "DEMO.VLM", {}, OpenMode::ReadOnly).ErrorField, 0);
-        CloseBookkeeping(books.session, bk);
-        return bk;
-    }
-    std::string Tra() const { return test::ReadBytes(books.dir / "DEMO.TRA"); }
-
-    test::ScopedEnvironment env;
-    test::BooksSession books;
-    std::ostringstream out, err;
-};
+using test::PostingCliTest;
 
 TEST_F(PostingCliTest, PostStoresAsThePostingFormDoes) {
     struct Case {

@@ -2,7 +2,10 @@
 // buttons pressed, the books and the form's list looked at afterwards.
 #include "model/posting_index.h"
 #include "model/transaction_file.h"
+#include "posting/automatic_definition.h"
 #include "posting/posting_form_controller.h"
+#include "posting/standard_posting_definition.h"
+#include "posting/standard_table.h"
 #include "support/fault_plan.h"
 #include "support/posting_books.h"
 
@@ -416,6 +419,34 @@ TEST(PostingForm, AutomaticDefinitionNeedsAMainPosting) {
     desk.form.HotKey('M');
     EXPECT_EQ(desk.s.prompter.Last().text, "The last transaction was not a main transaction!");
     EXPECT_EQ(desk.bk.TransactionCount, 0);
+}
+
+// Rows defined in the list's windows reach the form's hot keys and its
+// picker; the amount shows in the user's own number format.
+TEST(PostingForm, DefinitionsMadeInTheWindowsAreCalledUpByKeyAndByPicker) {
+    FormDesk desk(HotKeyBooks());
+    desk.s.session.Numbers = NumberSettings{',', '.'};
+    ASSERT_TRUE(BeginDefinition(desk.s.session, desk.bk, 5));
+    ASSERT_EQ(SaveStandardPosting(desk.s.session, desk.bk, 5, {"", "1.234,5", "4000", "1020", "Material", "k"}),
+              StandardPostingField::None);
+    EXPECT_EQ(desk.form.HotKey('K').Focus, PostingField::Amount);
+    EXPECT_EQ(desk.form.Fields().Amount, "-1.234,50");
+    EXPECT_EQ(desk.form.Fields().Account, "1020");
+    EXPECT_EQ(desk.form.Fields().CounterAccount, "4000");
+
+    AutomaticDefinitionFields tax;
+    tax.Kind = AutomaticKind::Mwst;
+    tax.Rate = "8";
+    tax.AccountNumber = "2100";
+    ASSERT_TRUE(BeginDefinition(desk.s.session, desk.bk, 6));
+    ASSERT_EQ(SaveAutomaticDefinition(desk.s.session, desk.bk, 6, tax), AutomaticField::None);
+    desk.Enter("15.3", "108", "1000", "1100", "Zahlung");
+    const std::int32_t before = desk.bk.TransactionCount;
+    EXPECT_EQ(desk.form.CallStandardRow(7).Focus, PostingField::None); // an empty row does nothing
+    EXPECT_EQ(desk.form.CallStandardRow(6).Focus, PostingField::Date);
+    ASSERT_EQ(desk.bk.TransactionCount, before + 1);
+    EXPECT_EQ(desk.Record(before + 1).CurrentTransaction.Amount, -Amount("8"));
+    EXPECT_EQ(desk.Record(before + 1).PostingText, "8%VAT r.  ref. # 1");
 }
 
 TEST(PostingForm, EditForAnotherWindowHidesTheListAndReturnsAfterStoring) {
