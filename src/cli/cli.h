@@ -60,6 +60,8 @@ int RepairCommand(const Options& options, Session& session, std::ostream& out, s
 int AccountsCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int ChartCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int ViewCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
+int PeriodicCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
+int DueCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int StandardCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int MemoCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int MemosView(const Options& options, Session& session, std::ostream& out, std::ostream& err);

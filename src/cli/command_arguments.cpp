@@ -26,7 +26,9 @@ const std::map<std::string, bool>& CommandOptions() {
         {"--add", false}, {"--add-auto", false}, {"--link", true}, {"--remove", true}, {"--amount", true},
         {"--counter", true}, {"--text", true}, {"--key", true}, {"--row", true}, {"--kind", true},
         {"--rate", true}, {"--gross", false}, {"--net", false}, {"--extra", true}, {"--accounts", true},
-        {"--standard", true}};
+        {"--standard", true},
+        // periodic, due
+        {"--first", true}, {"--interval", true}, {"--slot", true}, {"--today", true}};
     return options;
 }
 

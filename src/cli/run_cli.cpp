@@ -56,6 +56,15 @@ constexpr const char* kUsageText =
     "                       the definition windows; prints the row\n"
     "  standard NAME --link ROW --accounts N,N,...   link turnover accounts to a tax definition\n"
     "  standard NAME --remove ROW                    clear a row\n"
+    "  periodic NAME        the periodic postings, a row a line\n"
+    "  periodic NAME --add --first D --amount A --account N --counter N --text T\n"
+    "                --interval CODE|NAME [--slot N]\n"
+    "                       define a periodic posting (the first empty slot, or N) with the\n"
+    "                       window's checks; prints the slot\n"
+    "  periodic NAME --remove SLOT                   delete a periodic posting\n"
+    "  due NAME [--today DATE] [--yes]\n"
+    "                       the periodic postings due as of today (or DATE, a full date);\n"
+    "                       --yes enters them and prints the numbers stored\n"
     "  generate NAME --size demo|full [--seed N]\n"
     "                       make up a bookkeeping in the language of --lang: the demo, or\n"
     "                       the largest the format allows (with NAME.ledger beside it)\n";
@@ -77,7 +86,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         err << "velmora-cli: " << error << "\n" << kUsageText;
         return kUsage;
     }
-    if (options.Yes && options.Command != "delete" && options.Command != "repair") {
+    if (options.Yes && options.Command != "delete" && options.Command != "repair" && options.Command != "due") {
         err << "velmora-cli: --yes does not go with " << options.Command << "\n" << kUsageText;
         return kUsage;
     }
@@ -121,6 +130,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (options.Command == "view") return ViewCommand(options, session, out, err);
     if (options.Command == "memo") return MemoCommand(options, session, out, err);
     if (options.Command == "standard") return StandardCommand(options, session, out, err);
+    if (options.Command == "periodic") return PeriodicCommand(options, session, out, err);
+    if (options.Command == "due") return DueCommand(options, session, out, err);
     if (options.Command == "generate") return GenerateCommand(options, session, out, err);
     err << "velmora-cli: unknown command " << options.Command << "\n" << kUsageText;
     return kUsage;

@@ -37,9 +37,10 @@ inline void ShowError(Prompter& p, UiLanguage lang, const std::string& text) {
 inline void ShowError(Prompter& p, UiLanguage lang, const Text3& text) {
     ShowError(p, lang, Pick(lang, text));
 }
-inline void ShowNotice(Prompter& p, UiLanguage lang, const Text3& text) {
-    p.Show({Pick(lang, text), Pick(lang, kNoticeTitle), MessageIcon::Information, MessageButtons::Ok});
+inline void ShowNotice(Prompter& p, UiLanguage lang, const std::string& text) {
+    p.Show({text, Pick(lang, kNoticeTitle), MessageIcon::Information, MessageButtons::Ok});
 }
+inline void ShowNotice(Prompter& p, UiLanguage lang, const Text3& text) { ShowNotice(p, lang, Pick(lang, text)); }
 
 // The small message window and the progress window that long operations
 // keep visible while they run. The default does nothing, for callers

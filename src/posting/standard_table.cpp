@@ -115,41 +115,20 @@ int HotKeyUser(const Bookkeeping& bk, char letter, int exceptRow) {
 }
 
 bool BeginDefinition(Session& session, Bookkeeping& bk, int row) {
-    if (!InTable(row)) return false;
-    if (!IsEmptyStandardRow(Row(bk, row))) {
-        ShowError(session.prompter, session.Language, kRowOccupied);
-        return false;
-    }
-    bk.StandardCount = static_cast<std::int16_t>(std::max<int>(bk.StandardCount, row));
-    return true;
+    return BeginDefinitionIn(session, bk.Standards, bk.StandardCount, row, IsEmptyStandardRow);
 }
 
 void DeleteStandardRow(Bookkeeping& bk, int row) {
-    if (!InTable(row)) return;
-    ClearRow(bk, row);
-    if (row == bk.StandardCount) --bk.StandardCount;
-    bk.StructureDirty = 1;
+    DeleteRowIn(bk, bk.Standards, bk.StandardCount, row, [&bk](int r) { ClearRow(bk, r); });
 }
 
 bool InsertEmptyStandardRow(Session& session, Bookkeeping& bk, int row) {
-    if (!InTable(row) || row > bk.StandardCount || bk.StandardCount >= kMaxStandardPostings) return true;
-    if (!IsEmptyStandardRow(Row(bk, kMaxStandardPostings))) {
-        ShowError(session.prompter, session.Language, kNoRoomAtEnd);
-        return false;
-    }
-    for (int i = bk.StandardCount; i >= row; --i) Row(bk, i + 1) = std::move(Row(bk, i));
-    ClearRow(bk, row);
-    ++bk.StandardCount;
-    bk.StructureDirty = 1;
-    return true;
+    return InsertEmptyRowIn(session, bk, bk.Standards, bk.StandardCount, row, IsEmptyStandardRow,
+                            [&bk](int r) { ClearRow(bk, r); });
 }
 
 void RemoveEmptyStandardRow(Bookkeeping& bk, int row) {
-    if (!InTable(row) || row > bk.StandardCount) return;
-    for (int i = row; i < bk.StandardCount; ++i) Row(bk, i) = std::move(Row(bk, i + 1));
-    ClearRow(bk, bk.StandardCount);
-    --bk.StandardCount;
-    bk.StructureDirty = 1;
+    RemoveEmptyRowIn(bk, bk.Standards, bk.StandardCount, row, [&bk](int r) { ClearRow(bk, r); });
 }
 
 } // namespace velmora

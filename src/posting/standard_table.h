@@ -7,6 +7,7 @@
 // structure is saved when the list closes.
 #include "model/bookkeeping.h"
 #include "model/session.h"
+#include "posting/definition_list.h"
 
 #include <cstdint>
 #include <string>
@@ -20,15 +21,7 @@ inline constexpr Text3 kStandardListCaption{"Standardbuchungen definieren",
 inline constexpr Text3 kStandardPickerCaption{"Standardbuchungen", "Standard transactions",
                                               "Transactions standard (et automatiques)"};
 
-// S1-S3.
-inline constexpr Text3 kRowOccupied{
-    "Listenplatz ist besetzt. Zuerst Cursor auf leere Zeile setzen!",
-    "The line in the list is not empty. First place the cursor on an empty line!",
-    "Cette place dans la liste est occup\xE9" "e. Il faut d'abord placer le curseur sur une ligne vide!"};
-inline constexpr Text3 kNoRoomAtEnd{
-    "Kein Platz am Listenende. Zuerst Platz machen!",
-    "Out of space at the list's end. First make more space available!",
-    "Il manque de la place \xE0 la fin de la liste . Faites plus de place d'abord!"};
+// S1 and S2 are the lists' own (posting/definition_list.h).
 inline constexpr Text3 kStandardKeyUsed{"Taste schon verwendet!", "Key already used!", "Touche d\xE9" "j\xE0 utilis\xE9" "e!"};
 
 // Definition types that carry tax and may be linked to turnover accounts:

@@ -108,17 +108,20 @@ std::optional<Currency> SubPostingAmount(Currency mainAmount, std::string_view f
     return ticks > 0 ? -amount : amount;
 }
 
+int DefinitionLinkedTo(const Bookkeeping& bk, std::int32_t accountNumber) {
+    for (int i = 1; i <= kMaxStandardPostings; ++i) {
+        if (!IsAutomaticDefinition(bk, i)) continue;
+        for (const std::int32_t linked : LinkedNumbers(bk.Standards[static_cast<std::size_t>(i)]))
+            if (linked == accountNumber) return i;
+    }
+    return 0;
+}
+
 int FindLinkedDefinition(const Bookkeeping& bk, const MainPosting& stored) {
     const std::int32_t entry = stored.MainNumber > 0 ? FindEntryOfRecord(bk, stored.MainNumber) : 0;
     if (entry == 0) return 0;
     const int counter = std::abs(bk.PostingIndex[static_cast<std::size_t>(entry)].IndexCounterAccount);
-    const std::int32_t number = bk.Accounts[static_cast<std::size_t>(counter)].AccountNumber;
-    for (int i = 1; i <= kMaxStandardPostings; ++i) {
-        if (!IsAutomaticDefinition(bk, i)) continue;
-        for (const std::int32_t linked : LinkedNumbers(bk.Standards[static_cast<std::size_t>(i)]))
-            if (linked == number) return i;
-    }
-    return 0;
+    return DefinitionLinkedTo(bk, bk.Accounts[static_cast<std::size_t>(counter)].AccountNumber);
 }
 
 SubPosting GenerateSubPosting(Session& session, const Bookkeeping& bk, int definition, const MainPosting& main) {

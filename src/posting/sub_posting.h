@@ -27,6 +27,8 @@ inline bool IsDiscountType(int standardType) { return standardType >= 4 && stand
 // The first automatic definition (in table order) linked to the
 // counter-account of the posting just stored; 0 when none is.
 int FindLinkedDefinition(const Bookkeeping& bk, const MainPosting& stored);
+// The first automatic definition linked to the account number; 0 when none.
+int DefinitionLinkedTo(const Bookkeeping& bk, std::int32_t accountNumber);
 
 struct SubPosting {
     int ErrorField = 0; // 0: Entry holds the sub-posting, ready for StorePosting

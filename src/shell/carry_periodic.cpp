@@ -1,5 +1,6 @@
 // Moving the periodic postings into the next period: each definition's
 // first date becomes its first occurrence after the old period's end.
+#include "model/periodic_intervals.h"
 #include "shell/carry_forward.h"
 
 #include <optional>
@@ -11,34 +12,6 @@ constexpr Text3 kTransferringPeriodic{"Uebertrage periodische Automatikbuchungen
                                       "Transferring definitions of recurring transactions...",
                                       "Transmission des d\xE9" "finitions des transactions p\xE9riodiques..."};
 
-enum Interval { kDaily = 1, kWeekly, kTwoWeekly, kMonthly, kMonthEnd, kTwoMonthly, kThreeMonthly, kFourMonthly, kHalfYearly };
-
-// The calendar years of a period, enough to tell how long each month is.
-struct PeriodYears {
-    int StartMonth = 1;
-    std::string StartYearText, EndYearText;
-};
-
-int DaysInMonth(int month, const PeriodYears& y) {
-    if (month == 2) {
-        const std::string& year = month >= y.StartMonth ? y.StartYearText : y.EndYearText;
-        return RoundToInteger(NumericValue(year)) % 4 == 0 ? 29 : 28;
-    }
-    return (month == 4 || month == 6 || month == 9 || month == 11) ? 30 : 31;
-}
-
-// Months between occurrences of the intervals that repeat on a day of the month.
-int MonthStep(int interval) {
-    switch (interval) {
-    case kMonthly: return 1;
-    case kTwoMonthly: return 2;
-    case kThreeMonthly: return 3;
-    case kFourMonthly: return 4;
-    case kHalfYearly: return 6;
-    default: return 0;
-    }
-}
-
 // Walks the days from the first date through the rest of this period and
 // the whole next one (relative days up to 744). Day codes give every month
 // 31 days; a day its month does not have is skipped and not counted,
@@ -47,7 +20,7 @@ int MonthStep(int interval) {
 std::optional<MonthDay> FirstOccurrenceAfter(const Bookkeeping& next, int interval, int firstCode, int oldEnd,
                                              const PeriodYears& oldYears, const PeriodYears& newYears) {
     const int firstDay = DecodeDayCode(firstCode).Day;
-    const int dayStep = interval == kWeekly ? 7 : interval == kTwoWeekly ? 14 : 0;
+    const int dayStep = DayStep(interval);
     const int monthStep = MonthStep(interval);
     int validDays = -1;   // counted from the first date, which is 0
     int sameDays = -1;    // days with the first date's day of month
