@@ -174,7 +174,8 @@ DueRunResult EnterDuePeriodicPostings(Session& session, Bookkeeping& bk, StaleVi
     DueRunResult result;
     const DuePlan plan = FindDuePostings(session, bk, today);
     result.Reference = plan.Reference;
-    AutomaticEntryRun run{false, observer};
+    AutomaticEntryRun run;
+    run.Observer = observer;
     if (plan.HasPostings() && !ConfirmAutomaticEntry(session, bk, run)) {
         result.Declined = true;
         return result;

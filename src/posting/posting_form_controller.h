@@ -7,6 +7,7 @@
 // every posting goes through the posting rules.
 #include "model/bookkeeping.h"
 #include "model/session.h"
+#include "posting/automatic_entry.h"
 #include "posting/posting_form_request.h"
 #include "posting/posting_rules.h"
 #include "posting/posting_store.h"
@@ -145,6 +146,10 @@ public:
     // Ctrl and a letter "A" to "Z": the standard posting or automatic
     // definition with that hot key.
     PostingFormStep HotKey(char letter);
+    // A posting the program entered by itself (a due periodic posting, an
+    // imported line) joins the list, as one entered here does.
+    void ShowEnteredPosting(std::int32_t number) { AddToList(number, false); }
+
     // A row picked in the standard-posting picker: a standard posting fills
     // the fields it defines, an automatic definition stores its sub-posting
     // for the last main posting. Nothing for an empty row.
@@ -215,6 +220,16 @@ private:
     bool returnFocus_ = false;
     PostingField lastField_ = PostingField::Date;
     PostingField accountListTarget_ = PostingField::None;
+};
+
+// The posting form's list as the observer of postings the program enters.
+class PostingListObserver : public AutomaticEntryObserver {
+public:
+    explicit PostingListObserver(PostingFormController& form) : form_(form) {}
+    void PostingEntered(std::int32_t number) override { form_.ShowEnteredPosting(number); }
+
+private:
+    PostingFormController& form_;
 };
 
 } // namespace velmora

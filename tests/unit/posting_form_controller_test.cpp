@@ -3,6 +3,7 @@
 #include "model/posting_index.h"
 #include "model/transaction_file.h"
 #include "posting/automatic_definition.h"
+#include "posting/due_postings.h"
 #include "posting/posting_form_controller.h"
 #include "posting/standard_posting_definition.h"
 #include "posting/standard_table.h"
@@ -447,6 +448,21 @@ TEST(PostingForm, DefinitionsMadeInTheWindowsAreCalledUpByKeyAndByPicker) {
     ASSERT_EQ(desk.bk.TransactionCount, before + 1);
     EXPECT_EQ(desk.Record(before + 1).CurrentTransaction.Amount, -Amount("8"));
     EXPECT_EQ(desk.Record(before + 1).PostingText, "8%VAT r.  ref. # 1");
+}
+
+TEST(PostingForm, DuePeriodicPostingsJoinTheList) {
+    Bookkeeping books = PostingBooks();
+    books.PeriodicPostingCount = 1;
+    books.Periodics[1].PeriodicPostingTable = {"", "1.7", "107.50", "1000", "3000", "Ladenmiete", ""};
+    books.Periodics[1].Interval = 4;
+    FormDesk desk(books);
+    PostingListObserver list(desk.form);
+    const DueRunResult run = EnterDuePeriodicPostings(desk.s.session, desk.bk, desk.views, {2026, 8, 1}, &list);
+    ASSERT_EQ(run.Numbers.size(), 4u);
+    EXPECT_EQ(desk.form.UsedListRows(), 4);
+    EXPECT_EQ(desk.Row(1).Text, "Ladenmiete");
+    EXPECT_EQ(desk.Row(2).Amount, "-7.50");
+    EXPECT_EQ(desk.Row(3).Date, "1.8");
 }
 
 TEST(PostingForm, EditForAnotherWindowHidesTheListAndReturnsAfterStoring) {
