@@ -103,6 +103,13 @@ AutoBuDefForm::AutoBuDefForm(Session& session, Bookkeeping& books, int row, QWid
     Load();
 }
 
+// The fields outlive the window's own part while it is destroyed, and
+// losing the focus then would have them checked by rules that read it.
+AutoBuDefForm::~AutoBuDefForm() {
+    prozentsatz_->setValidator(nullptr);
+    textZusatz_->setValidator(nullptr);
+}
+
 void AutoBuDefForm::BuildWindow() {
     frame1_ = new QGroupBox(this);
     frame1_->setObjectName("Frame1");

@@ -34,6 +34,7 @@ class AutoBuDefForm : public QDialog {
 public:
     // The row (1..200) to define or change.
     AutoBuDefForm(Session& session, Bookkeeping& books, int row, QWidget* parent = nullptr);
+    ~AutoBuDefForm() override;
 
     int Row() const { return row_; }
     // The account list beside the window, for the own account
