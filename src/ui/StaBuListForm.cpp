@@ -56,7 +56,7 @@ StaBuListForm::StaBuListForm(Session& session, Bookkeeping& books, QWidget* acco
 StaBuListForm::~StaBuListForm() = default;
 
 void StaBuListForm::BuildWindow() {
-    grid_ = MakeStandardGrid(this, StandardGridUse::List);
+    grid_ = MakeStandardGrid(this);
     frame1_ = new QGroupBox(this);
     frame1_->setObjectName("Frame1");
     standard_ = new QRadioButton(frame1_);

@@ -29,7 +29,7 @@ StaBuShowForm::StaBuShowForm(Session& session, Bookkeeping& books, QWidget* pare
     setObjectName("StaBuShow_Form");
     setModal(true);
     setWindowTitle(ToQt(Pick(session.Language, kStandardPickerCaption)));
-    grid_ = MakeStandardGrid(this, StandardGridUse::Picker);
+    grid_ = MakeStandardGrid(this);
     FillStandardGrid(*grid_, books, session.Language, StandardGridUse::Picker, StandardPickerRowCount(books));
     int width = 2 * grid_->frameWidth() + grid_->verticalScrollBar()->sizeHint().width();
     for (int c = 0; c < grid_->columnCount(); ++c) width += grid_->columnWidth(c);

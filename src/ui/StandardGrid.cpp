@@ -25,9 +25,26 @@ Qt::Alignment AlignmentOf(int column) {
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
+// Each column as wide as the table's layout has it, and wider where its
+// header or what it shows needs more in the window's font: a factor, the
+// hot key, the French "Liaison". The text column has room for a whole
+// posting text, so that it does not move when a longer one is defined.
+void SizeColumns(QTableWidget& grid, StandardGridUse use) {
+    const int* twips = use == StandardGridUse::List ? kListTwips : kPickerTwips;
+    const QFontMetrics cells = grid.fontMetrics();
+    const QFontMetrics header = grid.horizontalHeader()->fontMetrics();
+    for (int c = 0; c < kColumns; ++c) {
+        int width = std::max(Twips(grid, twips[c]), header.horizontalAdvance(grid.horizontalHeaderItem(c)->text()) + 16);
+        if (c == kTextColumn) width = std::max(width, cells.averageCharWidth() * 31);
+        for (int r = 0; r < grid.rowCount(); ++r)
+            width = std::max(width, cells.horizontalAdvance(grid.item(r, c)->text()) + 12);
+        grid.setColumnWidth(c, width);
+    }
+}
+
 } // namespace
 
-QTableWidget* MakeStandardGrid(QWidget* parent, StandardGridUse use) {
+QTableWidget* MakeStandardGrid(QWidget* parent) {
     auto* grid = new QTableWidget(0, kColumns, parent);
     grid->setObjectName("Grid1");
     grid->verticalHeader()->hide();
@@ -39,13 +56,6 @@ QTableWidget* MakeStandardGrid(QWidget* parent, StandardGridUse use) {
     grid->horizontalHeader()->setHighlightSections(false);
     grid->horizontalHeader()->setStretchLastSection(false);
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
-    const int* twips = use == StandardGridUse::List ? kListTwips : kPickerTwips;
-    for (int c = 0; c < kColumns; ++c) {
-        int width = Twips(*grid, twips[c]);
-        // The text column shows a posting text whole, whatever the font.
-        if (c == kTextColumn) width = std::max(width, grid->fontMetrics().averageCharWidth() * 31);
-        grid->setColumnWidth(c, width);
-    }
     return grid;
 }
 
@@ -54,12 +64,7 @@ void FillStandardGrid(QTableWidget& grid, const Bookkeeping& bk, UiLanguage lang
     QStringList headers;
     for (int c = 0; c < kColumns; ++c) headers << ToQt(StandardListHeader(lang, c, picker));
     grid.setHorizontalHeaderLabels(headers);
-    for (int c = 0; c < kColumns; ++c) {
-        grid.horizontalHeaderItem(c)->setTextAlignment(AlignmentOf(c));
-        // A header wider than its column (the French "Liaison") is not cut.
-        const int needed = grid.horizontalHeader()->fontMetrics().horizontalAdvance(headers[c]) + 16;
-        if (grid.columnWidth(c) < needed) grid.setColumnWidth(c, needed);
-    }
+    for (int c = 0; c < kColumns; ++c) grid.horizontalHeaderItem(c)->setTextAlignment(AlignmentOf(c));
 
     const int current = grid.currentRow();
     grid.setRowCount(rows);
@@ -77,6 +82,7 @@ void FillStandardGrid(QTableWidget& grid, const Bookkeeping& bk, UiLanguage lang
             item->setText(ToQt(*cells[c]));
         }
     }
+    SizeColumns(grid, use);
     const int keep = current >= 0 && current < rows ? current : 0;
     if (rows > 0) {
         grid.setCurrentCell(keep, 0);

@@ -16,7 +16,7 @@ namespace velmora::ui {
 enum class StandardGridUse { List, Picker };
 
 // Rows are picked whole, one at a time; nothing is edited in the grid.
-QTableWidget* MakeStandardGrid(QWidget* parent, StandardGridUse use);
+QTableWidget* MakeStandardGrid(QWidget* parent);
 // The headers in the language and `rows` rows from the table; the
 // current row stays where it was (row 1 when there was none).
 void FillStandardGrid(QTableWidget& grid, const Bookkeeping& bk, UiLanguage lang, StandardGridUse use, int rows);

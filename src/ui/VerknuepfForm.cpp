@@ -74,7 +74,8 @@ void VerknuepfForm::BuildWindow() {
     list1_ = AccountList(this, "List1");
     list2_ = AccountList(this, "List2");
     const int rowHeight = list1_->fontMetrics().height() + 4;
-    list1_->setMinimumHeight(std::max(Twips(*this, kLinkedTwips), 6 * rowHeight));
+    // The linked few over the buttons; the room below goes to the right list.
+    list1_->setFixedHeight(std::max(Twips(*this, kLinkedTwips), 6 * rowHeight));
     list2_->setMinimumHeight(std::max(Twips(*this, kLinkableTwips), 20 * rowHeight));
     hinzufuegen_ = Button(this, "Hinzuf\xC3\xBCgen", ToQt(Pick(lang, kHinzufuegen)));
     entfernen_ = Button(this, "Entfernen", ToQt(Pick(lang, kEntfernen)));
