@@ -197,6 +197,22 @@ private slots:
         QCOMPARE(desk.Field("TextZusatz")->text(), QString("Kunde"));
     }
 
+    // Enter in the hot key box is OK too, once the letter is one.
+    void enterInTheHotKeyBoxStoresTheDefinition() {
+        Desk desk;
+        desk.Type("Kontonummer", "2800");
+        desk.Type("Prozentsatz", "8");
+        desk.TypeHotKey("%");
+        auto* box = desk.Find<QComboBox>("Tastenfeld");
+        QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY(desk.list->OpenWindow() == desk.form);
+        QCOMPARE(box->currentText(), QString());
+        QTest::keyClicks(box, "k");
+        QTest::keyClick(box, Qt::Key_Return);
+        QTRY_VERIFY(desk.list->OpenWindow() == nullptr);
+        QCOMPARE(desk.bk.Standards[4].StandardHotKey, std::int16_t{'K'});
+    }
+
     void escLeavesTheRowAsItWas() {
         Desk desk;
         desk.Type("Kontonummer", "2800");
