@@ -4,6 +4,7 @@
 // link is for: the posting form stores the tax after a sale on a linked
 // account.
 #ifndef Q_MOC_RUN
+#include "posting/standard_table.h"
 #include "support/standard_list_desk.h"
 #endif
 #include "ui/BuchenForm.h"
@@ -50,10 +51,7 @@ struct Desk : test::StandardListDesk {
         Click("List2", number);
         QTest::mouseClick(FormButton("Hinzuf\xC3\xBCgen"), Qt::LeftButton);
     }
-    std::vector<std::int32_t> Links() const {
-        const StandardDefinition& row = bk.Standards[3];
-        return {row.LinkedAccounts.begin() + 1, row.LinkedAccounts.begin() + 1 + row.LinkedCount};
-    }
+    std::vector<std::int32_t> Links() const { return LinkedNumbers(bk.Standards[3]); }
 };
 
 } // namespace
