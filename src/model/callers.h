@@ -30,8 +30,8 @@ enum class ChartCaller : std::uint8_t { MainMenu, PostingForm };
 enum class ReturnForm : std::uint8_t { MainMenu, FileList };
 
 // Which field gets the number picked in the account list (AccountListCaller).
-// The standard and automatic definitions, the account planning, the
-// periodic postings and the tax lines get theirs when their windows come.
+// The account planning, the periodic postings and the tax lines get theirs
+// when their windows come.
 enum class AccountListCaller : std::uint8_t {
     None,
     PostingForm,
@@ -39,6 +39,8 @@ enum class AccountListCaller : std::uint8_t {
     Journal,            // the journal's list button outside its account order: nowhere to put it
     JournalFromAccount,
     JournalToAccount,
+    StandardDefinition,   // the account field of a standard posting that had the focus last
+    AutomaticDefinition,  // the own account of an automatic definition
 };
 
 } // namespace velmora

@@ -14,13 +14,19 @@ struct Session;
 namespace velmora::ui {
 
 class AnschKontoForm;
+class AutoBuDefForm;
 class BuchenForm;
 class JournalForm;
+class StaBuDefForm;
 
 // `owner` is the main window, which keeps the list between uses.
 void ConnectAccountList(Session& session, Bookkeeping& books, QWidget* owner, BuchenForm& form);
 // What the selection dialog's and the journal's list buttons do.
 std::function<void()> AccountListOpener(Session& session, Bookkeeping& books, QWidget* owner, AnschKontoForm& selection);
 std::function<void()> AccountListOpener(Session& session, Bookkeeping& books, QWidget* owner, JournalForm& journal);
+// The definitions of the standard-posting list: the account field that had
+// the focus last, and an automatic definition's own account.
+std::function<void()> AccountListOpener(Session& session, Bookkeeping& books, QWidget* owner, StaBuDefForm& definition);
+std::function<void()> AccountListOpener(Session& session, Bookkeeping& books, QWidget* owner, AutoBuDefForm& definition);
 
 } // namespace velmora::ui

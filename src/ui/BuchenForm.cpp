@@ -1,10 +1,13 @@
 #include "ui/BuchenForm.h"
 #include "posting/memo_editor.h"
 #include "ui/MemoForm.h"
+#include "ui/StaBuShowForm.h"
 
 #include "posting/posting_form_controller.h"
+#include "posting/standard_table.h"
 #include "ui/Controls.h"
 #include "ui/HelpDesk.h"
+#include "ui/PostingFieldLabels.h"
 #include "ui/QtText.h"
 
 #include <QApplication>
@@ -47,12 +50,7 @@ constexpr Text3 kRechner{"&Taschenrechner", "Ca&lculator", "C&alculatrice"};
 constexpr Text3 kMemo{"&Memo", "&Memo", "&M\xE9mo"};
 constexpr Text3 kHelp{"Hilfe", "Help", "Aide"};
 constexpr Text3 kLabel10{"Sammelbetrag:", "Total amount:", "Montant total:"};
-constexpr Text3 kLabel2{"Betrag (- oder +):", "Amount (- or +):", "Montant (- ou +):"};
-constexpr Text3 kLabel3{"Kto.:", "Acc.:", "C1:"};
-constexpr Text3 kLabel4{"GKto.:", "C.-Acc.:", "C2:"};
-constexpr Text3 kLabel5{"Buchungstext:", "Description:", "Libell\xE9:"};
 constexpr Text3 kLabel6{"Nr.", "No.:", "No.:"};
-constexpr Text3 kLabel7{"Datum,", "Date,", "Date,"};
 constexpr Text3 kInsertMode{"[Einf\xFCgen]", "[Insert]", "[Ins\xE9rer]"};
 constexpr Text3 kOvertypeMode{"[Ueberschr.]", "[Overtype]", "[Remplacer]"};
 constexpr Text3 kListHeaders[7] = {
@@ -224,6 +222,7 @@ void BuchenForm::BuildWindow() {
     connect(startSaBu_, &QPushButton::clicked, this, [this] { Act([this] { return form_->StartSplit(); }); });
     connect(endSaBu_, &QPushButton::clicked, this, [this] { Act([this] { return form_->EndSplit(); }); });
     connect(memo_, &QPushButton::clicked, this, &BuchenForm::OpenMemo);
+    connect(standard_, &QPushButton::clicked, this, &BuchenForm::OpenStandardPicker);
     connect(help_, &QPushButton::clicked, this, [this] {
         // The help button asks exactly what F1 in the window asks.
         QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
@@ -266,13 +265,13 @@ void BuchenForm::SetCaptions() {
         {loeschen_, &kLoeschen},   {startSaBu_, &kStartSaBu},   {endSaBu_, &kEndSaBu}, {standard_, &kStandard},
         {kontenliste_, &kKontenliste}, {rechner_, &kRechner}, {memo_, &kMemo},       {help_, &kHelp}};
     for (const auto& [button, text] : buttons) button->setText(Plain(*text, lang));
-    const std::pair<const char*, const Text3*> labels[] = {{"Label2", &kLabel2}, {"Label3", &kLabel3},
-                                                           {"Label4", &kLabel4}, {"Label5", &kLabel5},
-                                                           {"Label6", &kLabel6}, {"Label7", &kLabel7}};
+    const std::pair<const char*, const Text3*> labels[] = {{"Label2", &kAmountLabel}, {"Label3", &kAccountLabel},
+                                                           {"Label4", &kCounterAccountLabel}, {"Label5", &kTextLabel},
+                                                           {"Label6", &kLabel6}, {"Label7", &kDateLabel}};
     for (const auto& [name, text] : labels) findChild<QLabel*>(QString::fromUtf8(name))->setText(Plain(*text, lang));
     label10_->setText(Plain(kLabel10, lang));
-    findChild<QLabel*>("KtoCaption")->setText(Plain(kLabel3, lang));
-    findChild<QLabel*>("GktoCaption")->setText(Plain(kLabel4, lang));
+    findChild<QLabel*>("KtoCaption")->setText(Plain(kAccountLabel, lang));
+    findChild<QLabel*>("GktoCaption")->setText(Plain(kCounterAccountLabel, lang));
     label1_->setText(ToQt(form_->DateFormatLabel()));
     QStringList headers;
     for (const Text3& h : kListHeaders) headers << Plain(h, lang);
@@ -304,10 +303,7 @@ void BuchenForm::ComeBack() {
 // The memo of the posting in the fields; its flag is stored with the
 // posting, and the form goes on where it was.
 void BuchenForm::OpenMemo() {
-    // Reached by its key, the button leaves the focus where it was: the
-    // field is left now, so that the form comes back to it.
-    for (int f = 0; f < FieldCount; ++f)
-        if (fields_[static_cast<std::size_t>(f)]->hasFocus()) FieldFocus(Field(f), false);
+    LeaveFocusedField();
     const PostingFormController::PostingMemo memo = form_->MemoOfFields();
     MemoEditor editor(session_, books_);
     editor.OpenForPosting(MemoCaller::PostingForm, memo.Number, memo.ShownNumber, memo.FlagA);
@@ -315,6 +311,42 @@ void BuchenForm::OpenMemo() {
     const bool confirmed = dialog.exec() == QDialog::Accepted;
     const std::string flag = confirmed ? dialog.Outcome().FlagA : memo.FlagA;
     Act([this, flag] { return form_->MemoClosed(flag); });
+}
+
+// Reached by its key, a button leaves the focus where it was: the field
+// is left now, so that the form comes back to it.
+void BuchenForm::LeaveFocusedField() {
+    for (int f = 0; f < FieldCount; ++f)
+        if (fields_[static_cast<std::size_t>(f)]->hasFocus()) FieldFocus(Field(f), false);
+}
+
+// The standard postings to pick from, over the form. A standard posting
+// fills the fields it defines and the form goes on in the field it was
+// left in; an automatic definition stores its sub-posting at once.
+void BuchenForm::OpenStandardPicker() {
+    if (!form_->Buttons().StandardPostings) return;
+    LeaveFocusedField();
+    auto* picker = new StaBuShowForm(session_, books_, this);
+    picker->setAttribute(Qt::WA_DeleteOnClose);
+    connect(picker, &StaBuShowForm::picked, this, &BuchenForm::CallStandardRow);
+    connect(picker, &QDialog::rejected, this, [this] {
+        activateWindow();
+        Apply({static_cast<PostingField>(lastField_ + 1)});
+    });
+    picker->show();
+}
+
+void BuchenForm::CallStandardRow(int row) {
+    activateWindow();
+    const bool automatic = IsAutomaticRow(books_.Standards[static_cast<std::size_t>(row)]);
+    Act([this, row, automatic] {
+        PostingFormStep step = form_->CallStandardRow(row);
+        // A sub-posting stored puts the focus on the next posting's date;
+        // otherwise the form goes on where it was.
+        if (!step.Hide && (!automatic || step.Focus == PostingField::None))
+            step.Focus = static_cast<PostingField>(lastField_ + 1);
+        return step;
+    });
 }
 
 void BuchenForm::Act(const std::function<PostingFormStep()>& action) {
@@ -381,8 +413,8 @@ void BuchenForm::Sync() {
     endSaBu_->setEnabled(b.EndSplit);
     kontenliste_->setEnabled(b.AccountList && accountList_.Open);
     if (accountList_.Enable) accountList_.Enable(b.AccountList);
-    // Their windows are not there yet.
-    for (QPushButton* later : {standard_, rechner_}) later->setEnabled(false);
+    standard_->setEnabled(b.StandardPostings);
+    rechner_->setEnabled(false); // the calculator is not there yet
     memo_->setEnabled(b.Memo);
     grid_->setVisible(form_->ListVisible());
     SyncList();
@@ -460,6 +492,7 @@ bool BuchenForm::eventFilter(QObject* watched, QEvent* event) {
 void BuchenForm::FieldFocus(Field field, bool in) {
     const PostingField which = static_cast<PostingField>(field + 1);
     if (!in) {
+        lastField_ = field;
         if (field == DateField) form_->FillEmptyDate();
         if (field == AccountField || field == CounterAccountField) form_->AccountEntered(which);
         form_->FieldLeft(which);

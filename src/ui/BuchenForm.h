@@ -88,7 +88,10 @@ private:
     void FieldEdited(Field field, const QString& text);
     void EnterFrom(Field field);
     void ComeBack();
+    void LeaveFocusedField();
     void OpenMemo();
+    void OpenStandardPicker();
+    void CallStandardRow(int row);
     int Twips(int twips) const;
 
     Session& session_;
@@ -119,6 +122,7 @@ private:
     QPushButton* rechner_ = nullptr;
     QPushButton* memo_ = nullptr;
     QPushButton* help_ = nullptr;
+    Field lastField_ = DateField; // the field left last, where the form goes on after another window
     bool busy_ = false;    // an action runs: its messages move the focus
     bool syncing_ = false; // the widgets are being set from the controller
 };

@@ -4,6 +4,7 @@
 #include "chart/account_list_buttons.h"
 #include "model/bookkeeping.h"
 #include "model/session.h"
+#include "ui/Controls.h"
 #include "ui/QtText.h"
 
 #include <QApplication>
@@ -71,14 +72,7 @@ constexpr int kRowsShown = 24;
 std::size_t IndexOf(ListButton button) { return static_cast<std::size_t>(button) - 1; }
 
 QTreeWidget* MakeList(QWidget* parent, const char* name) {
-    auto* list = new QTreeWidget(parent);
-    list->setObjectName(QString::fromUtf8(name));
-    list->setColumnCount(2);
-    list->setHeaderHidden(true);
-    list->setRootIsDecorated(false);
-    list->setUniformRowHeights(true);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QTreeWidget* list = AccountTree(parent, name);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return list;
 }

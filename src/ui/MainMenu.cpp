@@ -27,6 +27,7 @@
 #include "ui/NeueBuchForm.h"
 #include "ui/PassWDefForm.h"
 #include "ui/PassWEntForm.h"
+#include "ui/StaBuListForm.h"
 #include "ui/StartOptForm.h"
 
 #include <QCloseEvent>
@@ -151,6 +152,7 @@ void MainMenu::WireEntries() {
         {"Uebertrag_Uebertrag", &MainMenu::StartCarryForward},
         {"Optionen_ProgStart", &MainMenu::ShowStartScreenOption},
         {"Optionen_Passwort", &MainMenu::ShowPasswordDefinition},
+        {"Optionen_StandardBuch", &MainMenu::ShowStandardPostings},
         {"Optionen_Buchungsformular", &MainMenu::ShowPostingFormOptionsWindow},
         {"Optionen_Kontoblatt", &MainMenu::ShowSheetOptionsWindow},
         {"Hilfe_Ueber", &MainMenu::ShowAbout},
@@ -186,6 +188,17 @@ void MainMenu::ShowPostingFormForNewPostings() {
     ShowPostingFormFor(PostingCaller::MainMenu, PostingFormUse::NewPostings, 0);
 }
 void MainMenu::ShowPostingFormOptionsWindow() { ShowPostingFormOptions(session_, books_, this); }
+
+// The list of standard postings and automatic definitions; closing it
+// has saved what changed.
+void MainMenu::ShowStandardPostings() {
+    StaBuListForm* list = ShowStandardPostingList(session_, books_, this);
+    connect(list, &StaBuListForm::closed, this, [this] {
+        UpdateMainMenu();
+        show();
+        activateWindow();
+    });
+}
 
 void MainMenu::ShowSheetOptionsWindow() {
     ShowSheetOptions(session_, books_, this);

@@ -105,6 +105,7 @@ private:
     void ShowPostingFormFor(PostingCaller caller, PostingFormUse use, std::int32_t number);
     void ShowPostingFormForNewPostings();
     void ShowPostingFormOptionsWindow();
+    void ShowStandardPostings();
     void ShowSheetOptionsWindow();
     void StartNewBookkeepingFromMenu();
     void ShowPeriodDialogFromMenu();
