@@ -190,6 +190,12 @@ std::string FormatShortDate(int day, int month, const DateSettings& ds) {
     return "";
 }
 
+std::string ShortDateHint(UiLanguage lang, const DateSettings& ds) {
+    const std::string& sep = ds.DateSeparator;
+    const std::string day = Pick(lang, kDayLetters);
+    return ds.DateOrder == "DMY" ? "[" + day + sep + "MM]:" : "[MM" + sep + day + "]:";
+}
+
 std::string CenturyOf(std::string_view yearText) {
     // Two-digit years: 00..49 are this century, 50..99 the last one.
     return NumericValue(yearText) < 50 ? "20" : "19";

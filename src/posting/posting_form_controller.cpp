@@ -23,7 +23,6 @@ constexpr Text3 kOpenCounterAccount{"Wollen Sie das Gegenkonto %1 jetzt er\xF6" 
 // A posting listed here may have been deleted from another window since.
 constexpr Text3 kAlreadyDeleted{"Buchung schon gel\xF6scht!", "Transaction already deleted!",
                                 "Transaction d\xE9j\xE0 effac\xE9" "e!"};
-constexpr Text3 kDayLetters{"TT", "DD", "JJ"};
 
 } // namespace
 
@@ -71,12 +70,7 @@ PostingFormCaption PostingFormController::Caption() const {
     return copyMode_ ? PostingFormCaption::Copy : PostingFormCaption::NewPosting;
 }
 
-std::string PostingFormController::DateFormatLabel() const {
-    const std::string& sep = session_.Dates.DateSeparator;
-    const std::string day = Pick(session_.Language, kDayLetters);
-    if (session_.Dates.DateOrder == "DMY") return "[" + day + sep + "MM]:";
-    return "[MM" + sep + day + "]:";
-}
+std::string PostingFormController::DateFormatLabel() const { return ShortDateHint(session_.Language, session_.Dates); }
 
 Currency PostingFormController::SplitTotal() const {
     Currency total;

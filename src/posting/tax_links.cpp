@@ -13,9 +13,6 @@ constexpr Text3 kPromptHead{"Geben Sie an, mit welchen Umsatzkonten das Konto ",
                             "Indiquez les comptes qui doivent \xEAtre li\xE9 avec le compte "};
 constexpr Text3 kPromptTail{" verkn\xFCpft werden soll:", ":", ":"};
 
-// Wide enough for a six-digit number and a gap before the name.
-constexpr std::size_t kNumberColumn = 8;
-
 StandardDefinition& Row(Bookkeeping& bk, int row) { return bk.Standards[static_cast<std::size_t>(row)]; }
 const StandardDefinition& Row(const Bookkeeping& bk, int row) { return bk.Standards[static_cast<std::size_t>(row)]; }
 bool InTable(int row) { return row >= 1 && row <= kMaxStandardPostings; }
@@ -95,12 +92,6 @@ bool RemoveLink(Bookkeeping& bk, int row, std::int32_t number) {
     links.erase(at);
     StoreLinks(bk, row, std::move(links));
     return true;
-}
-
-std::string LinkItemText(const LinkItem& item) {
-    std::string text = std::to_string(item.Number);
-    if (text.size() < kNumberColumn) text.resize(kNumberColumn, ' ');
-    return text + item.Name;
 }
 
 } // namespace velmora

@@ -39,8 +39,4 @@ bool AddLink(Session& session, Bookkeeping& bk, int row, std::int32_t number);
 // Entfernen: the number leaves the row's links; false when it was not one.
 bool RemoveLink(Bookkeeping& bk, int row, std::int32_t number);
 
-// "3000  Sales" as either list shows an entry: the number padded to a
-// column, then the name.
-std::string LinkItemText(const LinkItem& item);
-
 } // namespace velmora

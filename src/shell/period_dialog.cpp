@@ -36,7 +36,6 @@ constexpr Text3 kStrictModeWarningLabel{
 constexpr Text3 kOkButton{"OK", "OK", "OK"};
 constexpr Text3 kCancelButton{"Abbrechen", "Cancel", "Annuler"};
 constexpr Text3 kHelpButton{"Hilfe", "Help", "Aide"};
-constexpr Text3 kDayLetters{"TT", "DD", "JJ"};
 constexpr Text3 kYearLetters{"JJ", "YY", "AA"};
 
 // This window's error messages carry the title without the exclamation mark.

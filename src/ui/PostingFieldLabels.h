@@ -2,6 +2,7 @@
 // The captions of the posting fields, which the posting form and the
 // definition of a standard posting show alike: a standard posting is
 // typed as the posting it will fill in.
+#include "model/dates.h"
 #include "model/session.h"
 
 #include <string>
@@ -14,13 +15,7 @@ inline constexpr Text3 kCounterAccountLabel{"GKto.:", "C.-Acc.:", "C2:"};
 inline constexpr Text3 kTextLabel{"Buchungstext:", "Description:", "Libell\xE9:"};
 inline constexpr Text3 kDateLabel{"Datum,", "Date,", "Date,"};
 
-// "[TT.MM]:" and the like: the date format in the user's order and
-// separator, the day letters in the language.
-inline std::string DateFormatLabel(const Session& session) {
-    constexpr Text3 kDayLetters{"TT", "DD", "JJ"};
-    const std::string& sep = session.Dates.DateSeparator;
-    const std::string day = session.Text(kDayLetters);
-    return session.Dates.DateOrder == "DMY" ? "[" + day + sep + "MM]:" : "[MM" + sep + day + "]:";
-}
+// "[TT.MM]:" and the like.
+inline std::string DateFormatLabel(const Session& session) { return ShortDateHint(session.Language, session.Dates); }
 
 } // namespace velmora::ui

@@ -218,7 +218,6 @@ TEST(TaxLinks, AddingRemovingAndTheAccountsOnOffer) {
     EXPECT_EQ(Links(desk.bk, 2), (std::vector<std::int32_t>{3000, 4000}));
     EXPECT_FALSE(RemoveLink(desk.bk, 2, 3200));
     EXPECT_EQ(LinkedItems(desk.bk, 2)[1].Name, "Material");
-    EXPECT_EQ(LinkItemText(LinkedItems(desk.bk, 2)[1]), "4000    Material");
 }
 
 TEST(TaxLinks, TheFirstLinkRecordsTheOwnAccountAndTheLinksSurviveTheStructureFile) {
