@@ -35,6 +35,8 @@ constexpr Text3 kAfterPeriodDue{"Das Datum liegt nach dem Ende der Buchungsperio
                                 "day is due.",
                                 "La date est post\xE9rieure \xE0 la fin de la p\xE9riode comptable: tout est \xE9" "chu "
                                 "jusqu'\xE0 son dernier jour."};
+constexpr Text3 kNoSuchDay{"Diesen Tag gibt es in diesem Jahr nicht.", "That year has no such day.",
+                           "Cette ann\xE9" "e n'a pas ce jour."};
 constexpr Text3 kNoEmptySlot{"Die Liste hat keine leere Zeile mehr.", "The list has no empty line left.",
                              "La liste n'a plus de ligne vide."};
 
@@ -109,15 +111,22 @@ int AddPeriodic(Session& session, Bookkeeping& bk, const CommandArguments& split
 }
 
 // --today as the user's full date, or today.
-std::optional<CalendarDate> TodayOf(Session& session, const Bookkeeping& bk, const CommandArguments& split) {
+std::optional<CalendarDate> TodayOf(Session& session, const CommandArguments& split) {
     const auto given = split.Values.find("--today");
     if (given == split.Values.end()) return SystemCalendarDate();
-    const DateCheck check{session.Dates, PeriodMonthsOf(bk), session.Language, session.prompter};
+    // Any day of any year: the 29th of February is judged by the year typed,
+    // not by the period's.
+    const DateCheck check{session.Dates, PeriodMonths{1, 12, 0, "00", "00"}, session.Language, session.prompter};
     const FullDate date = ParseFullDate(given->second, check);
     if (date.ErrorField != 0) return std::nullopt;
-    const int year = RoundToInteger(NumericValue(date.YearText));
-    return CalendarDate{date.YearText.size() > 2 ? year : RoundToInteger(NumericValue(date.CenturyText)) * 100 + year,
-                        date.Month, date.Day};
+    const int typed = RoundToInteger(NumericValue(date.YearText));
+    const int year = date.YearText.size() > 2 ? typed : RoundToInteger(NumericValue(date.CenturyText)) * 100 + typed;
+    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    if (date.Month == 2 && date.Day == 29 && !leap) {
+        ShowError(session.prompter, session.Language, kNoSuchDay);
+        return std::nullopt;
+    }
+    return CalendarDate{year, date.Month, date.Day};
 }
 
 void PrintDue(Session& session, const Bookkeeping& bk, const DuePlan& plan, std::ostream& out, std::ostream& err) {
@@ -179,7 +188,7 @@ int DueCommand(const Options& options, Session& session, std::ostream& out, std:
         status != kOk)
         return status;
     int status = kOk;
-    const std::optional<CalendarDate> today = TodayOf(session, bk, split);
+    const std::optional<CalendarDate> today = TodayOf(session, split);
     if (!today) {
         status = kUsage;
     } else if (!options.Yes) {

@@ -97,6 +97,8 @@ std::string AdditionalTextOf(const std::string& tmpl, AutomaticKind kind) {
     for (const char* marker : kReferenceMarkers)
         if ((end = tmpl.find(marker, start)) != std::string::npos) break;
     std::string text = tmpl.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    // The user's tax has a blank in its marker ("% ") and one after it.
+    text.erase(0, std::min(text.find_first_not_of(' '), text.size()));
     while (!text.empty() && text.back() == ' ') text.pop_back();
     return text;
 }
@@ -210,8 +212,10 @@ AutomaticField SaveAutomaticDefinition(Session& session, Bookkeeping& bk, int ro
         std::fill(def.LinkedAccounts.begin(), def.LinkedAccounts.end(), 0);
         def.LinkedCount = 0;
         def.TaxAccountOfDef = 0;
-    } else if (def.LinkedCount > 0) {
-        def.TaxAccountOfDef = number; // the VAT checks look the links up by it
+    } else if (def.LinkedCount > 0 || def.TaxAccountOfDef != 0) {
+        // The VAT checks look the links up by it, and another definition's
+        // account must not stay blocked by a number this row gave up.
+        def.TaxAccountOfDef = number;
     }
     if (row > bk.StandardCount) bk.StandardCount = static_cast<std::int16_t>(row);
     bk.StructureDirty = 1;

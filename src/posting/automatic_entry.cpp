@@ -61,9 +61,11 @@ AutomaticEntryResult EnterAutomaticPosting(Session& session, Bookkeeping& bk, St
     // The first day is allowed: a periodic posting may fall on it.
     result.ErrorField = ValidatePosting(session, bk, entry, 1, 1).ErrorField;
     if (result.ErrorField != 0) return result;
-    // A posting and its sub-posting go in together or not at all.
+    // A posting and its sub-postings go in together or not at all: a
+    // linked discount (older books may have one) brings the tax on it too.
+    const int linked = DefinitionLinkedTo(bk, static_cast<std::int32_t>(NumericValue(entry.PostingCounterText)));
     const std::int32_t needed =
-        1 + (DefinitionLinkedTo(bk, static_cast<std::int32_t>(NumericValue(entry.PostingCounterText))) != 0 ? 1 : 0);
+        1 + (linked == 0 ? 0 : IsDiscountType(bk.Standards[static_cast<std::size_t>(linked)].StandardType) ? 2 : 1);
     if (bk.TransactionCount + needed > kMaxTransactions) {
         result.CapacityReached = true;
         return result;

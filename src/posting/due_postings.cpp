@@ -75,6 +75,12 @@ private:
     bool Real(const MonthDay& md) const { return md.Day <= MonthLength(md); }
     bool Due(int n) const { return n > last_ && n <= reference_ && n >= first_; }
     void Post(int n) { steps_.push_back({slot_, RelativeToDayCode(bk_, n), true}); }
+    // LastEntered moves to the last day of a month that lacks the day,
+    // unless it stands there already (a later run has nothing to change).
+    void PassOver(const MonthDay& md) {
+        const int lastDay = DayCodeOf(MonthLength(md), md.Month);
+        if (DayCodeToRelative(bk_, lastDay) > last_) steps_.push_back({slot_, lastDay, false});
+    }
 
     void Daily() {
         for (int n = std::max(last_ + 1, first_); n <= reference_; ++n)
@@ -96,7 +102,7 @@ private:
             const MonthDay md = DateOf(n);
             if (md.Day != firstDay_ || n < first_) continue;
             if (++count % step != 0 || !Due(n)) continue;
-            if (count > 0 && !Real(md)) steps_.push_back({slot_, DayCodeOf(MonthLength(md), md.Month), false});
+            if (count > 0 && !Real(md)) PassOver(md);
             else Post(n);
         }
     }

@@ -92,7 +92,9 @@ std::string StandardListHeader(UiLanguage lang, int column, bool picker) {
     return Pick(lang, picker ? h.picker : h.list);
 }
 
-int StandardListRowCount(const Bookkeeping& bk) { return bk.StandardCount > 20 ? bk.StandardCount + 3 : 23; }
+int StandardListRowCount(const Bookkeeping& bk) {
+    return bk.StandardCount > 20 ? std::min(bk.StandardCount + 3, kMaxStandardPostings) : 23;
+}
 int StandardPickerRowCount(const Bookkeeping& bk) { return bk.StandardCount + 2; }
 
 StandardListButtons StandardListButtonsFor(const Bookkeeping& bk, int row, StandardKind kind) {

@@ -103,6 +103,24 @@ TEST(AutomaticDefinitionTexts, AdditionalTextReadsBackInEveryLanguage) {
     EXPECT_EQ(back.Rate, "2");
 }
 
+// The user's tax has a blank in its marker: editing the row again must not
+// add one more each time.
+TEST(AutomaticDefinitionTexts, TheUsersTaxKeepsItsTextThroughEdits) {
+    PostingDesk desk;
+    AutomaticDefinitionFields typed;
+    typed.Kind = AutomaticKind::Benutzer;
+    typed.Rate = "8";
+    typed.AccountNumber = "2100";
+    typed.AdditionalText = "Sales";
+    ASSERT_EQ(SaveAutomaticDefinition(desk.s.session, desk.bk, 6, typed), AutomaticField::None);
+    for (int edit = 0; edit < 2; ++edit) {
+        const AutomaticDefinitionFields back = LoadAutomaticDefinition(desk.bk, 6);
+        EXPECT_EQ(back.AdditionalText, "Sales");
+        ASSERT_EQ(SaveAutomaticDefinition(desk.s.session, desk.bk, 6, back), AutomaticField::None);
+    }
+    EXPECT_EQ(desk.bk.Standards[6].StandardPosting[5], "8%  Sales ref. # #####");
+}
+
 TEST(AutomaticDefinitionTexts, FactorTextIsThePlainShortestNumber) {
     EXPECT_EQ(FactorText(-100 * 7.5 / 107.5), "-6.976744186046512%");
     EXPECT_EQ(FactorText(0.00001), "0.00001%"); // never "1e-05"
@@ -180,6 +198,20 @@ TEST(AutomaticDefinitionLinks, OwnAccountChangedOnALinkedRowMovesItsRecordedAcco
     other.Rate = "2.5";
     other.AccountNumber = "2200";
     desk.bk.Standards[4].TaxAccountOfDef = 0;
+    EXPECT_EQ(SaveAutomaticDefinition(desk.s.session, desk.bk, 7, other), AutomaticField::None);
+}
+
+TEST(AutomaticDefinitionLinks, ARowWhoseLinksAreGoneFreesItsOldAccountWhenItTakesAnother) {
+    PostingDesk desk;
+    desk.bk.Standards[2].LinkedCount = 0; // its one link removed
+    desk.bk.Standards[4].TaxAccountOfDef = 0;
+    AutomaticDefinitionFields typed = LoadAutomaticDefinition(desk.bk, 2);
+    typed.AccountNumber = "2100";
+    ASSERT_EQ(SaveAutomaticDefinition(desk.s.session, desk.bk, 2, typed), AutomaticField::None);
+    AutomaticDefinitionFields other;
+    other.Kind = AutomaticKind::Mwst;
+    other.Rate = "2.5";
+    other.AccountNumber = "2200";
     EXPECT_EQ(SaveAutomaticDefinition(desk.s.session, desk.bk, 7, other), AutomaticField::None);
 }
 

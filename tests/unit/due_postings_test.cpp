@@ -157,6 +157,16 @@ TEST(EnteringDuePostings, NoChangesNothingYesTheNextDayEntersThemAll) {
     EXPECT_EQ(desk.LastEntered(1), "30.9");
 }
 
+// A month without the day moves LastEntered once; a later run finds
+// nothing to change and writes nothing.
+TEST(EnteringDuePostings, AMonthWithoutTheDayIsPassedOverOnce) {
+    DueDesk desk(WithDefinition(test::PostingBooks(), "31.7", 4, "31.8"));
+    EXPECT_TRUE(desk.Run({2026, 10, 5}).Numbers.empty());
+    EXPECT_EQ(desk.LastEntered(1), "30.9");
+    EXPECT_TRUE(desk.s.prompter.shown.empty());
+    EXPECT_TRUE(FindDuePostings(desk.s.session, desk.bk, {2026, 10, 6}).Steps.empty());
+}
+
 TEST(EnteringDuePostings, EachOccurrenceOfALinkedCounterAccountBringsItsTax) {
     Bookkeeping books = WithDefinition(test::PostingBooks(), "1.7", 4);
     books.Periodics[1].PeriodicPostingTable = {"", "1.7", "107.50", "1000", "3000", "Miete Laden", ""};

@@ -145,6 +145,9 @@ TEST_F(PeriodicCli, DefinedListedDueAndEntered) {
     ASSERT_EQ(Run({"due", "DEMO", "--today", "1.10.2026", "--yes"}), 0) << err.str();
     EXPECT_EQ(out.str(), "");
 
+    // Today is any day of any year, judged by its own year.
+    EXPECT_EQ(Run({"due", "DEMO", "--today", "29.2.2028"}), 0) << err.str();
+    EXPECT_EQ(Run({"due", "DEMO", "--today", "29.2.2027"}), 2);
     EXPECT_EQ(Run({"due", "DEMO", "--today", "1.6.2026"}), 0);
     EXPECT_NE(err.str().find("has not begun"), std::string::npos);
     EXPECT_EQ(Run({"periodic", "DEMO", "--add", "--interval", "yearly"}), 2);
