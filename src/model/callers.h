@@ -30,8 +30,7 @@ enum class ChartCaller : std::uint8_t { MainMenu, PostingForm };
 enum class ReturnForm : std::uint8_t { MainMenu, FileList };
 
 // Which field gets the number picked in the account list (AccountListCaller).
-// The account planning, the periodic postings and the tax lines get theirs
-// when their windows come.
+// The account planning and the tax lines get theirs when their windows come.
 enum class AccountListCaller : std::uint8_t {
     None,
     PostingForm,
@@ -41,6 +40,7 @@ enum class AccountListCaller : std::uint8_t {
     JournalToAccount,
     StandardDefinition,   // the account field of a standard posting that had the focus last
     AutomaticDefinition,  // the own account of an automatic definition
+    PeriodicDefinition,   // the account field of a periodic posting that had the focus last
 };
 
 } // namespace velmora

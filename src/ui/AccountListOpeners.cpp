@@ -5,6 +5,7 @@
 #include "ui/BuchenForm.h"
 #include "ui/JournalForm.h"
 #include "ui/KontenlisteForm.h"
+#include "ui/PeribuDefForm.h"
 #include "ui/StaBuDefForm.h"
 
 #include <QPointer>
@@ -78,6 +79,12 @@ std::function<void()> AccountListOpener(Session& session, Bookkeeping& books, QW
     return OpenerBeside<AutoBuDefForm>(session, books, owner, definition,
                                        Always<AutoBuDefForm>(AccountListCaller::AutomaticDefinition),
                                        [](AutoBuDefForm& f, std::int32_t number) { f.TakeAccountNumber(number); });
+}
+
+std::function<void()> AccountListOpener(Session& session, Bookkeeping& books, QWidget* owner, PeribuDefForm& definition) {
+    return OpenerBeside<PeribuDefForm>(session, books, owner, definition,
+                                       Always<PeribuDefForm>(AccountListCaller::PeriodicDefinition),
+                                       [](PeribuDefForm& f, std::int32_t number) { f.TakeAccountNumber(number); });
 }
 
 } // namespace velmora::ui

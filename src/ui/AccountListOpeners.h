@@ -17,6 +17,7 @@ class AnschKontoForm;
 class AutoBuDefForm;
 class BuchenForm;
 class JournalForm;
+class PeribuDefForm;
 class StaBuDefForm;
 
 // `owner` is the main window, which keeps the list between uses.
@@ -28,5 +29,7 @@ std::function<void()> AccountListOpener(Session& session, Bookkeeping& books, QW
 // the focus last, and an automatic definition's own account.
 std::function<void()> AccountListOpener(Session& session, Bookkeeping& books, QWidget* owner, StaBuDefForm& definition);
 std::function<void()> AccountListOpener(Session& session, Bookkeeping& books, QWidget* owner, AutoBuDefForm& definition);
+// A periodic posting: the account field that had the focus last.
+std::function<void()> AccountListOpener(Session& session, Bookkeeping& books, QWidget* owner, PeribuDefForm& definition);
 
 } // namespace velmora::ui

@@ -620,11 +620,20 @@ void BuchenForm::TakeAccountNumber(std::int32_t number) {
     Act([this, number] { return form_->AccountPicked(number); });
 }
 
-BuchenForm* ShowPostingForm(Session& session, Bookkeeping& books, StaleViews& views, QWidget* parent,
-                            const PostingFormRequest& request, ChartEditorOpener openChartEditor) {
+namespace {
+
+// The form found by its name: the one of that parent, made when none is.
+BuchenForm* PostingFormOf(Session& session, Bookkeeping& books, StaleViews& views, QWidget* parent) {
     auto* form = parent != nullptr ? parent->findChild<BuchenForm*>("Buchen_Form", Qt::FindDirectChildrenOnly)
                                    : nullptr;
-    if (form == nullptr) form = new BuchenForm(session, books, views, parent);
+    return form != nullptr ? form : new BuchenForm(session, books, views, parent);
+}
+
+} // namespace
+
+BuchenForm* ShowPostingForm(Session& session, Bookkeeping& books, StaleViews& views, QWidget* parent,
+                            const PostingFormRequest& request, ChartEditorOpener openChartEditor) {
+    BuchenForm* form = PostingFormOf(session, books, views, parent);
     if (openChartEditor) form->SetChartEditorOpener(std::move(openChartEditor));
     form->OpenFor(request);
     return form;
@@ -634,8 +643,37 @@ void UnloadPostingForm(QWidget* parent) {
     if (parent == nullptr) return;
     if (auto* form = parent->findChild<BuchenForm*>("Buchen_Form", Qt::FindDirectChildrenOnly)) {
         form->hide();
+        // Nameless, it is no longer found while it waits to be deleted: the
+        // books the next form serves may be opened before then.
+        form->setObjectName(QString());
         form->deleteLater();
     }
+}
+
+namespace {
+
+class EnteredPostings : public AutomaticEntryObserver {
+public:
+    EnteredPostings(Session& session, Bookkeeping& books, StaleViews& views, QWidget* parent)
+        : session_(session), books_(books), views_(views), parent_(parent) {}
+    void PostingEntered(std::int32_t number) override {
+        if (!list_) list_.emplace(PostingFormOf(session_, books_, views_, parent_)->Controller());
+        list_->PostingEntered(number);
+    }
+
+private:
+    Session& session_;
+    Bookkeeping& books_;
+    StaleViews& views_;
+    QWidget* parent_;
+    std::optional<PostingListObserver> list_;
+};
+
+} // namespace
+
+std::unique_ptr<AutomaticEntryObserver> EnteredPostingsList(Session& session, Bookkeeping& books, StaleViews& views,
+                                                            QWidget* parent) {
+    return std::make_unique<EnteredPostings>(session, books, views, parent);
 }
 
 } // namespace velmora::ui

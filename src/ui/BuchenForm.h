@@ -19,6 +19,7 @@ class QPushButton;
 class QTableWidget;
 
 namespace velmora {
+class AutomaticEntryObserver;
 struct Bookkeeping;
 class PostingFormController;
 struct PostingFormStep;
@@ -42,6 +43,7 @@ public:
     void OpenFor(const PostingFormRequest& request);
     void SetChartEditorOpener(ChartEditorOpener opener) { openChartEditor_ = std::move(opener); }
     const PostingFormController& Controller() const { return *form_; }
+    PostingFormController& Controller() { return *form_; }
     // The window that has control when the form is hidden (PostingCaller).
     PostingCaller ReturnsTo() const;
 
@@ -135,5 +137,11 @@ BuchenForm* ShowPostingForm(Session& session, Bookkeeping& books, StaleViews& vi
                             const PostingFormRequest& request = {}, ChartEditorOpener openChartEditor = {});
 // Closes the form of that parent for good (another bookkeeping is opened).
 void UnloadPostingForm(QWidget* parent);
+// The list of the posting form of that parent, for the postings the program
+// enters by itself: they join it as postings entered in the form do, to
+// be found and changed there. A form not loaded is loaded, hidden, for the
+// first of them; none is loaded when nothing is entered.
+std::unique_ptr<AutomaticEntryObserver> EnteredPostingsList(Session& session, Bookkeeping& books, StaleViews& views,
+                                                            QWidget* parent);
 
 } // namespace velmora::ui

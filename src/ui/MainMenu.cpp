@@ -4,6 +4,7 @@
 #include "model/session.h"
 #include "shell/main_menu_state.h"
 #include "shell/menu_texts.h"
+#include "posting/due_postings.h"
 #include "posting/posting_form_request.h"
 #include "posting/stale_views.h"
 #include "shell/open_bookkeeping.h"
@@ -27,6 +28,7 @@
 #include "ui/NeueBuchForm.h"
 #include "ui/PassWDefForm.h"
 #include "ui/PassWEntForm.h"
+#include "ui/PeriBuListForm.h"
 #include "ui/StaBuListForm.h"
 #include "ui/StartOptForm.h"
 
@@ -77,7 +79,7 @@ QIcon ToolbarIcon(const ToolbarButtonSpec& design) {
 
 MainMenu::MainMenu(Session& session, Bookkeeping& books, HelpDesk& help, QWidget* parent)
     : QMainWindow(parent), session_(session), books_(books), help_(help), workspace_(new QMdiArea(this)),
-      views_(std::make_unique<StaleViews>()) {
+      views_(std::make_unique<StaleViews>()), today_(SystemCalendarDate) {
     setObjectName("MainMenu");
     setWindowIcon(QIcon(":/icons/velmora.svg"));
     HelpDesk::SetHelpTopic(*this, kHelpIndexTopic);
@@ -153,6 +155,7 @@ void MainMenu::WireEntries() {
         {"Optionen_ProgStart", &MainMenu::ShowStartScreenOption},
         {"Optionen_Passwort", &MainMenu::ShowPasswordDefinition},
         {"Optionen_StandardBuch", &MainMenu::ShowStandardPostings},
+        {"Optionen_Peribuch", &MainMenu::ShowPeriodicPostings},
         {"Optionen_Buchungsformular", &MainMenu::ShowPostingFormOptionsWindow},
         {"Optionen_Kontoblatt", &MainMenu::ShowSheetOptionsWindow},
         {"Hilfe_Ueber", &MainMenu::ShowAbout},
@@ -198,6 +201,26 @@ void MainMenu::ShowStandardPostings() {
         show();
         activateWindow();
     });
+}
+
+// The periodic postings; closing the list has saved what changed, and
+// what the new definitions made due is offered at once.
+void MainMenu::ShowPeriodicPostings() {
+    PeriBuListForm* list = ShowPeriodicPostingList(session_, books_, this);
+    connect(list, &PeriBuListForm::closed, this, [this] {
+        EnterDuePostings();
+        show();
+        activateWindow();
+    });
+}
+
+void MainMenu::SetToday(std::function<CalendarDate()> today) { today_ = std::move(today); }
+
+void MainMenu::EnterDuePostings() {
+    const std::unique_ptr<AutomaticEntryObserver> list = EnteredPostingsList(session_, books_, *views_, this);
+    EnterDuePeriodicPostings(session_, books_, *views_, today_(), list.get());
+    SaveStructureIfDirty(session_, books_);
+    UpdateMainMenu();
 }
 
 void MainMenu::ShowSheetOptionsWindow() {
@@ -334,7 +357,7 @@ void MainMenu::ShowBookkeepingList() {
         StartNewBookkeeping(ReturnForm::FileList);
     });
     connect(fileForm_, &QDialog::finished, fileForm_, &QObject::deleteLater);
-    connect(fileForm_, &FileForm::bookkeepingOpened, this, [this] { UpdateMainMenu(); });
+    connect(fileForm_, &FileForm::bookkeepingOpened, this, [this] { EnterDuePostings(); });
     connect(fileForm_, &FileForm::listActivated, this, [this] { statusLabel_->clear(); });
     connect(fileForm_, &QDialog::rejected, this, [this] {
         show();
@@ -362,12 +385,18 @@ void MainMenu::ShowPeriodDialog(bool carryForward, ReturnForm returnForm) {
                                      returnForm, this);
     connect(form, &QDialog::finished, form, &QObject::deleteLater);
     connect(form, &BuchperiodeForm::finishedWith, this,
-            [this, returnForm](int next, bool) { AfterPeriodDialog(next, returnForm); });
+            [this, returnForm](int next, bool enterDue) { AfterPeriodDialog(next, enterDue, returnForm); });
     form->show();
 }
 
-void MainMenu::AfterPeriodDialog(int next, ReturnForm returnForm) {
+void MainMenu::AfterPeriodDialog(int next, bool enterDuePostings, ReturnForm returnForm) {
     UpdateMainMenu();
+    if (enterDuePostings) {
+        // The books of the next period are open: the form's list of the
+        // old period's postings goes with them.
+        UnloadPostingForm(this);
+        EnterDuePostings();
+    }
     switch (static_cast<velmora::AfterPeriodDialog>(next)) {
     case velmora::AfterPeriodDialog::NewBookkeepingNotice: ShowNewBookkeepingStep(returnForm); break;
     case velmora::AfterPeriodDialog::FileList: ShowBookkeepingList(); break;

@@ -27,6 +27,7 @@ class QToolButton;
 
 namespace velmora {
 struct Bookkeeping;
+struct CalendarDate;
 class StaleViews;
 struct MainMenuState;
 struct Session;
@@ -70,6 +71,12 @@ public:
     FileForm* BookkeepingList() const;
     // The chart of accounts editor, once it exists: NeueBuch_Form's OK leads there.
     void SetChartEditorOpener(std::function<void()> open) { openChartEditor_ = std::move(open); }
+    // Where the day is taken from that decides which periodic postings
+    // have fallen due (the system's date unless a test fixes one).
+    void SetToday(std::function<CalendarDate()> today);
+    // Enters the periodic postings that have fallen due, after the
+    // question, into the posting form's list; saves the structure.
+    void EnterDuePostings();
 
 signals:
     // The program has ended through the exit command or the close box.
@@ -106,6 +113,7 @@ private:
     void ShowPostingFormForNewPostings();
     void ShowPostingFormOptionsWindow();
     void ShowStandardPostings();
+    void ShowPeriodicPostings();
     void ShowSheetOptionsWindow();
     void StartNewBookkeepingFromMenu();
     void ShowPeriodDialogFromMenu();
@@ -113,7 +121,7 @@ private:
     // A new bookkeeping from Datei_Neu or from the list.
     void StartNewBookkeeping(ReturnForm returnForm);
     void ShowPeriodDialog(bool carryForward, ReturnForm returnForm);
-    void AfterPeriodDialog(int next, ReturnForm returnForm);
+    void AfterPeriodDialog(int next, bool enterDuePostings, ReturnForm returnForm);
     void ShowNewBookkeepingStep(ReturnForm returnForm);
     void ShowAbout();
 
@@ -133,6 +141,7 @@ private:
     std::function<void()> openChartEditor_;
     // Which views a posting made stale: shared by the posting form and the views.
     std::unique_ptr<StaleViews> views_;
+    std::function<CalendarDate()> today_;
     bool firstActivation_ = false;
     bool ending_ = false;
 };

@@ -7,12 +7,10 @@
 // Only declarations of the core types here (moc cannot read the model's
 // C++20 headers).
 #include <QDialog>
-#include <array>
 #include <cstdint>
 #include <functional>
 
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace velmora {
@@ -22,6 +20,7 @@ struct Session;
 
 namespace velmora::ui {
 
+class DefinitionFields;
 class HotKeyBox;
 
 class StaBuDefForm : public QDialog {
@@ -38,30 +37,18 @@ public:
     // The number picked in the account list, for that field.
     void TakeAccountNumber(std::int32_t number);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    enum Field { DateField, AmountField, AccountField, CounterAccountField, TextField, FieldCount };
-
     void BuildWindow();
     void SetCaptions();
     void Load();
-    void EnterFrom(Field field);
-    void ShowAccountName(Field field);
-    void FieldFocused(int field); // FieldCount: the hot key box
     void PressOk();
 
     Session& session_;
     Bookkeeping& books_;
     int row_;
-    std::function<void()> openAccountList_;
-    Field accountTarget_ = AccountField;
-    std::array<QLineEdit*, FieldCount> fields_{};
+    DefinitionFields* fields_ = nullptr;
     HotKeyBox* hotKey_ = nullptr;
     QLabel* label1_ = nullptr; // the date's format
-    QLabel* label8_ = nullptr; // the account's name
-    QLabel* label9_ = nullptr; // the counter-account's name
     QPushButton* ok_ = nullptr;
     QPushButton* abbrechen_ = nullptr;
     QPushButton* kontenliste_ = nullptr;

@@ -2,26 +2,19 @@
 
 #include "model/bookkeeping.h"
 #include "model/session.h"
-#include "model/structure_file.h"
 #include "posting/standard_table.h"
 #include "ui/AccountListOpeners.h"
 #include "ui/AutoBuDefForm.h"
 #include "ui/Controls.h"
 #include "ui/HelpDesk.h"
-#include "ui/KontenlisteForm.h"
 #include "ui/QtText.h"
 #include "ui/StaBuDefForm.h"
 #include "ui/StandardGrid.h"
 #include "ui/VerknuepfForm.h"
 
-#include <QApplication>
-#include <QCloseEvent>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -31,21 +24,18 @@ namespace {
 constexpr Text3 kFrame1{"Typ", "Type", "Type"};
 constexpr Text3 kStandardOption{"&Standardbuchung", "&Standard transact.", "&Transaction standard"};
 constexpr Text3 kAutomatikOption{"&Automatikbuchung", "&Automatic transact.", "Transaction &autom."};
-constexpr Text3 kHinzufuegen{"&Definieren", "&Define", "&D\xE9" "finir"};
 constexpr Text3 kAendern{"Ae&ndern", "&Edit", "&Edition"};
 constexpr Text3 kLoeschen{"&L\xF6schen", "Dele&te", "E&ffacer"};
 constexpr Text3 kVerknuepfen{"&Verkn\xFCpfen", "&Link", "&Liaison"};
 constexpr Text3 kInsert{"Leerzeile e&inf\xFCgen", "&Insert empty line", "&Ins\xE9rer ligne vide"};
 constexpr Text3 kEntf{"Leerzeile ent&fernen", "&Remove empty line", "En&lever ligne vide"};
-constexpr Text3 kExit{"Schliessen", "Quit", "Quitter"};
-constexpr Text3 kHilfe{"Hilfe", "Help", "Aide"};
 
 constexpr long kHelpTopic = 18;
 
 } // namespace
 
 StaBuListForm::StaBuListForm(Session& session, Bookkeeping& books, QWidget* accountListOwner, QWidget* parent)
-    : QWidget(parent, Qt::Window), session_(session), books_(books), accountListOwner_(accountListOwner) {
+    : DefinitionList(session, books, accountListOwner, parent) {
     setObjectName("StaBuList_Form");
     BuildWindow();
     SetCaptions();
@@ -75,19 +65,7 @@ void StaBuListForm::BuildWindow() {
     entf_ = Button(this, "Entf_Ctrl");
     exit_ = Button(this, "Exit_Ctrl");
     hilfe_ = Button(this, "Hilfe");
-    auto* side = new QVBoxLayout;
-    side->addWidget(frame1_);
-    side->addSpacing(8);
-    for (QPushButton* b : {hinzufuegen_, aendern_, loeschen_, verknuepfen_}) side->addWidget(b);
-    side->addSpacing(8);
-    for (QPushButton* b : {insert_, entf_}) side->addWidget(b);
-    side->addStretch();
-    for (QPushButton* b : {hilfe_, exit_}) side->addWidget(b);
-
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(10, 10, 10, 10);
-    layout->addWidget(grid_, 1);
-    layout->addLayout(side);
+    LayOut(frame1_, {{hinzufuegen_, aendern_, loeschen_, verknuepfen_}, {insert_, entf_}}, hilfe_, exit_);
 
     HelpDesk::SetHelpTopic(*this, kHelpTopic);
     connect(grid_, &QTableWidget::currentCellChanged, this, [this] { SyncButtons(); });
@@ -101,8 +79,6 @@ void StaBuListForm::BuildWindow() {
     connect(verknuepfen_, &QPushButton::clicked, this, &StaBuListForm::Link);
     connect(insert_, &QPushButton::clicked, this, &StaBuListForm::InsertEmptyRow);
     connect(entf_, &QPushButton::clicked, this, &StaBuListForm::RemoveEmptyRow);
-    connect(exit_, &QPushButton::clicked, this, &StaBuListForm::Quit);
-    ConnectHelpButton(hilfe_, this);
 }
 
 void StaBuListForm::SetCaptions() {
@@ -111,13 +87,11 @@ void StaBuListForm::SetCaptions() {
     frame1_->setTitle(ToQt(Pick(lang, kFrame1)));
     standard_->setText(ToQt(Pick(lang, kStandardOption)));
     automatik_->setText(ToQt(Pick(lang, kAutomatikOption)));
+    CaptionCommonButtons(hinzufuegen_, exit_, hilfe_);
     const std::pair<QPushButton*, const Text3*> buttons[] = {
-        {hinzufuegen_, &kHinzufuegen}, {aendern_, &kAendern}, {loeschen_, &kLoeschen}, {verknuepfen_, &kVerknuepfen},
-        {insert_, &kInsert},           {entf_, &kEntf},       {exit_, &kExit},         {hilfe_, &kHilfe}};
+        {aendern_, &kAendern}, {loeschen_, &kLoeschen}, {verknuepfen_, &kVerknuepfen}, {insert_, &kInsert}, {entf_, &kEntf}};
     for (const auto& [button, text] : buttons) button->setText(ToQt(Pick(lang, *text)));
 }
-
-int StaBuListForm::CurrentRow() const { return std::max(grid_->currentRow(), 0) + 1; }
 
 void StaBuListForm::Redraw() {
     FillStandardGrid(*grid_, books_, session_.Language, StandardGridUse::List, StandardListRowCount(books_));
@@ -159,39 +133,16 @@ void StaBuListForm::OpenDefinition(bool automatic) {
     if (automatic) {
         auto* form = new AutoBuDefForm(session_, books_, row, this);
         if (owner != nullptr) form->SetAccountListOpener(AccountListOpener(session_, books_, owner, *form));
-        OpenOver(form);
+        OpenOver(form, {AccountListCaller::AutomaticDefinition});
     } else {
         auto* form = new StaBuDefForm(session_, books_, row, this);
         if (owner != nullptr) form->SetAccountListOpener(AccountListOpener(session_, books_, owner, *form));
-        OpenOver(form);
+        OpenOver(form, {AccountListCaller::StandardDefinition});
     }
 }
 
-// Closed, the window is gone for the list, whenever it is deleted.
-QDialog* StaBuListForm::OpenWindow() const { return open_ && open_->isVisible() ? open_.data() : nullptr; }
-
 void StaBuListForm::Link() {
-    if (verknuepfen_->isEnabled()) OpenOver(new VerknuepfForm(session_, books_, CurrentRow(), this));
-}
-
-// The window over the list; back from it, the list shows the table anew.
-void StaBuListForm::OpenOver(QDialog* window) {
-    open_ = window;
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    connect(window, &QDialog::finished, this, [this] {
-        // An account list still open beside the window goes back home
-        // rather than down with the window.
-        if (KontenlisteForm* list = AccountListOf(accountListOwner_.data()); list != nullptr && list->isVisible() &&
-            (list->Caller() == AccountListCaller::StandardDefinition ||
-             list->Caller() == AccountListCaller::AutomaticDefinition))
-            list->PutAway();
-        Redraw();
-        activateWindow();
-        grid_->setFocus(Qt::OtherFocusReason);
-    });
-    window->show();
-    window->raise();
-    window->activateWindow();
+    if (verknuepfen_->isEnabled()) OpenOver(new VerknuepfForm(session_, books_, CurrentRow(), this), {});
 }
 
 void StaBuListForm::Delete() {
@@ -209,41 +160,9 @@ void StaBuListForm::RemoveEmptyRow() {
     Redraw();
 }
 
-void StaBuListForm::Quit() {
-    if (closing_) return;
-    closing_ = true;
-    if (open_) open_->reject();
-    SaveStructureIfDirty(session_, books_);
-    hide();
-    emit closed();
-    deleteLater();
-}
-
-bool StaBuListForm::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate && !closing_) Redraw();
-    return QWidget::event(event);
-}
-
-void StaBuListForm::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        Quit();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-// The close box closes as Schliessen does.
-void StaBuListForm::closeEvent(QCloseEvent* event) {
-    Quit();
-    event->accept();
-}
-
 StaBuListForm* ShowStandardPostingList(Session& session, Bookkeeping& books, QWidget* mainWindow) {
     auto* list = new StaBuListForm(session, books, mainWindow, mainWindow);
-    list->setWindowModality(Qt::WindowModal);
-    if (const QScreen* screen = mainWindow != nullptr ? mainWindow->screen() : QApplication::primaryScreen())
-        list->setGeometry(screen->availableGeometry());
-    list->showMaximized();
+    ShowMaximisedOver(*list, mainWindow);
     return list;
 }
 

@@ -7,15 +7,11 @@
 // saves the structure if it changed and hands back to the main window.
 // Only declarations of the core types here (moc cannot read the model's
 // C++20 headers).
-#include <QPointer>
-#include <QWidget>
+#include "ui/DefinitionList.h"
 
-class QButtonGroup;
-class QDialog;
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
 
 namespace velmora {
 struct Bookkeeping;
@@ -24,7 +20,7 @@ struct Session;
 
 namespace velmora::ui {
 
-class StaBuListForm : public QWidget {
+class StaBuListForm : public DefinitionList {
     Q_OBJECT
 public:
     // `accountListOwner` keeps the account list the definitions open (the
@@ -32,21 +28,7 @@ public:
     StaBuListForm(Session& session, Bookkeeping& books, QWidget* accountListOwner, QWidget* parent = nullptr);
     ~StaBuListForm() override;
 
-    // The row the buttons act on, 1..200.
-    int CurrentRow() const;
-    // The table as it is now, in the grid and the buttons' enabling.
-    void Redraw();
-    // The definition or link window open over the list, if any.
-    QDialog* OpenWindow() const;
-
-signals:
-    // The list is closed; the main window has control again.
-    void closed();
-
-protected:
-    bool event(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void Redraw() override;
 
 private:
     void BuildWindow();
@@ -58,16 +40,8 @@ private:
     void Link();
     void InsertEmptyRow();
     void RemoveEmptyRow();
-    void Quit();
     void OpenDefinition(bool automatic);
-    void OpenOver(QDialog* window);
 
-    Session& session_;
-    Bookkeeping& books_;
-    QPointer<QWidget> accountListOwner_;
-    QPointer<QDialog> open_;
-    bool closing_ = false;
-    QTableWidget* grid_ = nullptr;
     QGroupBox* frame1_ = nullptr;
     QRadioButton* standard_ = nullptr;
     QRadioButton* automatik_ = nullptr;

@@ -1,16 +1,11 @@
 #pragma once
-// The standard-posting list opened from the main window's options menu
-// over saved and opened books, and the windows it opens, as a user works
-// them: rows clicked, buttons pressed, the window that opened found.
-#include "support/books_desk.h"
+// The standard-posting list opened from the main window's options menu,
+// and a new row of a kind defined in it.
+#include "support/definition_list_desk.h"
 #include "support/sample_books.h"
 #include "ui/StaBuListForm.h"
 
-#include <QApplication>
-#include <QDialog>
-#include <QPushButton>
-#include <QTableWidget>
-#include <QtTest>
+#include <QAbstractButton>
 
 namespace velmora::test {
 
@@ -33,37 +28,9 @@ inline Bookkeeping StandardBooks(bool vatRow3 = false) {
     return books;
 }
 
-struct StandardListDesk : BooksDesk {
-    ui::StaBuListForm* list = nullptr;
-
+struct StandardListDesk : DefinitionListDesk<ui::StaBuListForm> {
     explicit StandardListDesk(Bookkeeping saved, UiLanguage lang = UiLanguage::German)
-        : BooksDesk(std::move(saved), lang) {
-        menu->Entry("Optionen_StandardBuch")->trigger();
-        list = menu->findChild<ui::StaBuListForm*>("StaBuList_Form");
-        if (list != nullptr) QApplication::setActiveWindow(list);
-    }
-    QTableWidget* Grid() const { return list->findChild<QTableWidget*>("Grid1"); }
-    QString Cell(int row, int column) const { return Grid()->item(row - 1, column)->text(); }
-    // A button of the list by its UTF-8 name.
-    QPushButton* Button(const char* name) const { return list->findChild<QPushButton*>(QString::fromUtf8(name)); }
-    void ClickRow(int row) const {
-        QTableWidget* grid = Grid();
-        grid->scrollToItem(grid->item(row - 1, 0));
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row - 1, 4)).center());
-    }
-    void DoubleClickRow(int row) const {
-        QTableWidget* grid = Grid();
-        const QPoint at = grid->visualItemRect(grid->item(row - 1, 4)).center();
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
-    }
-    // The definition or link window the list opened, as the type asked for.
-    template <class Window>
-    Window* Opened() const {
-        auto* window = qobject_cast<Window*>(list->OpenWindow());
-        if (window != nullptr) QApplication::setActiveWindow(window);
-        return window;
-    }
+        : DefinitionListDesk(std::move(saved), lang, "Optionen_StandardBuch", "StaBuList_Form") {}
     // A new row of the kind given ("Standard_Button" or "Automatik_Button") in `row`.
     void Define(const char* option, int row) const {
         list->findChild<QAbstractButton*>(option)->click();

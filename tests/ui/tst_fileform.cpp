@@ -1,12 +1,17 @@
 // Choosing and opening a bookkeeping, and the two password windows.
 #ifndef Q_MOC_RUN
 #include "model/password_change.h"
+#include "model/dates.h"
+#include "posting/due_postings.h"
+#include "posting/posting_form_controller.h"
+#include "shell/main_menu_state.h"
 #include "shell/open_bookkeeping.h"
 #include "support/posted_books.h"
 #endif
 #include "support/scoped_environment.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_dir.h"
+#include "ui/BuchenForm.h"
 #include "ui/FileForm.h"
 #include "ui/MainMenu.h"
 #include "ui/PassWDefForm.h"
@@ -26,14 +31,16 @@ using namespace velmora::ui;
 
 namespace {
 
-// A program directory with three bookkeepings, the program started on it.
+// A program directory with three bookkeepings, the program started on it,
+// on a day the test fixes: the sample's rent falls due every two weeks from
+// 5 March 2027 on, dealt with up to 31 December.
 struct Desk {
     test::BooksSession books;
     test::TempDir config;
     test::ScopedEnvironment env;
     Program program{books.prompter, books.status};
 
-    explicit Desk(const std::string& lastFile) {
+    explicit Desk(const std::string& lastFile, CalendarDate today = {2026, 12, 14}) {
         env.Set("VELMORA_HOME", books.dir.path().string());
         env.Set("VELMORA_CONFIG_DIR", config.path().string());
         test::SavePostedBooks(books, "DEMO");
@@ -42,6 +49,7 @@ struct Desk {
         test::WriteBytes(books.dir / "VELMORA.INI", std::string("44614\0\0", 7));
         test::WriteBytes(books.dir / "LASTSYS.NAM", lastFile);
         program.Start();
+        program.MainWindow()->SetToday([today] { return today; });
         program.MainWindow()->ShowBookkeepingList();
     }
     MainMenu& Window() { return *program.MainWindow(); }
@@ -91,6 +99,36 @@ private slots:
         QVERIFY(desk.Window().Entry("Anschauen")->isEnabled());
         QCOMPARE(test::ReadBytes(desk.books.dir / "LASTSYS.NAM"), std::string("DEMO.VLM    "));
         QCOMPARE(desk.program.Books().TransactionCount, 4);
+    }
+
+    // Opened, the books offer what has fallen due: Yes enters it into the
+    // posting form's list and saves the dates dealt with.
+    void openingEntersWhatHasFallenDue() {
+        Desk desk("DEMO.VLM    ", {2027, 3, 20});
+        QTest::keyClick(&desk.Files(), Qt::Key_Return);
+        QCOMPARE(desk.books.prompter.shown.size(), std::size_t{2});
+        QCOMPARE(desk.books.prompter.shown[0].title, std::string("Periodische Automatikbuchungen"));
+        QCOMPARE(desk.books.prompter.shown[1].title, std::string("Information"));
+        Bookkeeping& bk = desk.program.Books();
+        QCOMPARE(bk.TransactionCount, 6); // 5 and 19 March
+        // In the date order of the user's locale, which the program goes by here.
+        QCOMPARE(bk.Periodics[1].PeriodicPostingTable[6], FormatShortDate(19, 3, desk.program.GetSession().Dates));
+        QCOMPARE(bk.StructureDirty, 0);
+        QCOMPARE(desk.Window().findChild<BuchenForm*>("Buchen_Form")->Controller().UsedListRows(), 2);
+        QCOMPARE(desk.Window().findChild<QLabel*>("StatusLabel")->text(),
+                 ToQt(StatusLineText(6, desk.program.GetSession().Numbers, desk.program.GetSession().Language)));
+    }
+
+    // No enters nothing and moves no date: the same is offered next time.
+    void openingAnsweredNoEntersNothing() {
+        Desk desk("DEMO.VLM    ", {2027, 3, 20});
+        desk.books.prompter.script = {MessageAnswer::No};
+        QTest::keyClick(&desk.Files(), Qt::Key_Return);
+        QCOMPARE(desk.books.prompter.shown.size(), std::size_t{1});
+        Bookkeeping& bk = desk.program.Books();
+        QCOMPARE(bk.TransactionCount, 4);
+        QCOMPARE(bk.Periodics[1].PeriodicPostingTable[6], FormatShortDate(31, 12, desk.program.GetSession().Dates));
+        QVERIFY(desk.Window().findChild<BuchenForm*>("Buchen_Form") == nullptr);
     }
 
     void cancelledPasswordLeavesNothingOpen() {
