@@ -62,6 +62,7 @@ int ChartCommand(const Options& options, Session& session, std::ostream& out, st
 int ViewCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int PeriodicCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int DueCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
+int SearchCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int StandardCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int MemoCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int MemosView(const Options& options, Session& session, std::ostream& out, std::ostream& err);

@@ -28,7 +28,9 @@ const std::map<std::string, bool>& CommandOptions() {
         {"--rate", true}, {"--gross", false}, {"--net", false}, {"--extra", true}, {"--accounts", true},
         {"--standard", true},
         // periodic, due
-        {"--first", true}, {"--interval", true}, {"--slot", true}, {"--today", true}};
+        {"--first", true}, {"--interval", true}, {"--slot", true}, {"--today", true},
+        // search
+        {"--memo", true}, {"--whole-words", false}, {"--observe-case", false}, {"--add-up", false}};
     return options;
 }
 

@@ -44,6 +44,10 @@ constexpr const char* kUsageText =
     "                       totals and balances for a month: caption, two header rows, rows\n"
     "  view monthly NAME --month M --level L\n"
     "                       expenditure and revenue of a month: caption, rows\n"
+    "  search NAME (--text WORDS | --memo WORDS | --amount A | --open-items) [--from DATE --to DATE]\n"
+    "              [--account N] [--whole-words] [--observe-case] [--add-up]\n"
+    "                       the search window's result list: postings by text, memo text,\n"
+    "                       amount (either sign) or open items; within one account's sheet\n"
     "  view memos NAME      every memo: postings in number order, then accounts in chart order\n"
     "  memo NAME (--posting N [--open-item yes|no] | --account NUMBER) [--set TEXT | --clear]\n"
     "                       print a memo, or set it (\\n in TEXT is a line end) or clear it as\n"
@@ -130,6 +134,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (options.Command == "view") return ViewCommand(options, session, out, err);
     if (options.Command == "memo") return MemoCommand(options, session, out, err);
     if (options.Command == "standard") return StandardCommand(options, session, out, err);
+    if (options.Command == "search") return SearchCommand(options, session, out, err);
     if (options.Command == "periodic") return PeriodicCommand(options, session, out, err);
     if (options.Command == "due") return DueCommand(options, session, out, err);
     if (options.Command == "generate") return GenerateCommand(options, session, out, err);

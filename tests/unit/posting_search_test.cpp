@@ -1,0 +1,202 @@
+// Searching postings: text with and without case and whole words
+// (Windows-1252 letters too), memos, amounts of either sign, open items,
+// each posting once over all postings and both sides within a sheet's
+// entries, the row limit and the totals.
+#include "evaluations/posting_search.h"
+#include "model/memo_store.h"
+#include "model/posting_index.h"
+#include "posting/posting_store.h"
+#include "support/posting_cli.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+struct MatchCase {
+    const char* text;
+    const char* typed;
+    bool observeCase, wholeWords, found;
+};
+
+class TextMatching : public ::testing::TestWithParam<MatchCase> {};
+
+TEST_P(TextMatching, FindsTheWordAsAsked) {
+    const MatchCase& c = GetParam();
+    EXPECT_EQ(TextHolds(c.text, SearchKey(c.typed, c.observeCase, c.wholeWords), c.observeCase, c.wholeWords), c.found)
+        << c.text << " / " << c.typed;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, TextMatching,
+    ::testing::Values(MatchCase{"Miete Mai", "miete", false, false, true},
+                      MatchCase{"Miete Mai", "miete", true, false, false},
+                      MatchCase{"Bankspesen", "Bank", false, true, false},
+                      MatchCase{"Bank Zinsen", "Bank", false, true, true},
+                      MatchCase{"  Bank  ", "Bank", false, true, true},
+                      MatchCase{"Bankspesen", "bank", false, false, true},
+                      // Windows-1252 letters have their capitals too.
+                      MatchCase{"Geb\xFChr \xC4rzte", "\xE4rzte", false, true, true},
+                      MatchCase{"Caf\xE9 cr\xE8me", "CAF\xC9", false, true, true},
+                      MatchCase{"Stra\xDF" "e", "stra\xDF" "e", false, true, true},
+                      MatchCase{"Caf\xE9", "caf\xC9", true, false, false},
+                      // A memo's line ends part words.
+                      MatchCase{"erste\r\nZeile", "Zeile", false, true, true}));
+
+// Sales of 107.50 (with their VAT sub-postings), a refund of -12.50 and a
+// withdrawal of 12.50.
+struct SearchDesk : test::PostingDesk {
+    bool sorted = false;
+    SearchDesk() {
+        Post(test::Entry("5.7", "107.50", "1000", "3000", "Verkauf Laden"));
+        Post(test::Entry("6.7", "-12.50", "1000", "3200", "Gutschrift Kunde"));
+        Post(test::Entry("7.7", "12.50", "1020", "1000", "Bank Einzahlung"));
+        Post(test::Entry("8.7", "30", "1000", "3200", "Bankspesen zur\xFC" "ck"));
+        s.prompter.shown.clear();
+    }
+    SearchResult Find(SearchRequest r, SearchScope scope = {}) { return SearchPostings(s.session, bk, r, scope, sorted); }
+    std::vector<std::int32_t> Numbers(const SearchResult& result) const {
+        std::vector<std::int32_t> numbers;
+        for (const ListingRow& row : result.Rows.Rows)
+            if (row.Kind == ListingRowKind::Line) numbers.push_back(row.Record);
+        return numbers;
+    }
+};
+
+TEST(PostingSearch, EachPostingOnceOverAllPostings) {
+    SearchDesk desk;
+    SearchRequest text;
+    text.Text = "bank";
+    text.WholeWords = true;
+    EXPECT_EQ(desk.Numbers(desk.Find(text)), (std::vector<std::int32_t>{3}));
+    text.WholeWords = false;
+    EXPECT_EQ(desk.Numbers(desk.Find(text)), (std::vector<std::int32_t>{3, 4}));
+}
+
+TEST(PostingSearch, AnAmountFindsBothSignsTypedWithOrWithout) {
+    SearchDesk desk;
+    for (const char* typed : {"12.50", "-12.50", "12,5"}) {
+        SearchRequest amount;
+        amount.Mode = SearchMode::Amount;
+        amount.Amount = typed;
+        EXPECT_EQ(desk.Numbers(desk.Find(amount)), (std::vector<std::int32_t>{2, 3})) << typed;
+    }
+    SearchRequest wrong;
+    wrong.Mode = SearchMode::Amount;
+    wrong.Amount = "12x";
+    EXPECT_TRUE(desk.Find(wrong).AmountUnreadable);
+}
+
+TEST(PostingSearch, TotalsAddEachSideAndTheRowsComeInBlocksOfFive) {
+    SearchDesk desk;
+    SearchRequest all;
+    all.Text = "e";
+    all.AddUp = true;
+    const SearchResult result = desk.Find(all);
+    ASSERT_EQ(result.Hits, 4u);
+    // 107.50 and 12.50 and 30 debit their accounts; the refund credits cash.
+    EXPECT_EQ(result.DebitSum, test::Amount("150"));
+    EXPECT_EQ(result.CreditSum, test::Amount("12.50"));
+    const ListingRow& total = result.Rows.Rows.back();
+    EXPECT_EQ(total.Kind, ListingRowKind::Total);
+    const auto& label = std::get<ListingText>(result.Rows.ValueAt(total, 1));
+    EXPECT_EQ(result.Rows.TextOf(label), "Total");
+    EXPECT_EQ(label.Indent, 10);
+    EXPECT_EQ(std::get<Currency>(result.Rows.ValueAt(total, 6)), test::Amount("12.50"));
+    // One hit adds nothing up.
+    all.Text = "Laden";
+    EXPECT_EQ(desk.Find(all).Rows.Rows.size(), 1u);
+}
+
+TEST(PostingSearch, OpenItemsOfADateRangeAndMemos) {
+    SearchDesk desk;
+    ASSERT_TRUE(ChangePostingFlag(desk.s.session, desk.bk, 1, "O"));
+    ASSERT_TRUE(ChangePostingFlag(desk.s.session, desk.bk, 4, "M"));
+    ASSERT_NE(SaveMemo(desk.s.session, desk.bk, 0, 4, "R\xFC" "ckfrage\r\nbei der Bank"), 0);
+    ASSERT_NE(SaveMemo(desk.s.session, desk.bk, 0, AccountMemoOwner(2), "Bank Planung"), 0);
+    SearchRequest open;
+    open.Mode = SearchMode::OpenItems;
+    open.FromDay = DayCodeToRelative(desk.bk, DayCodeOf(1, 7));
+    open.ToDay = DayCodeToRelative(desk.bk, DayCodeOf(31, 7));
+    EXPECT_EQ(desk.Numbers(desk.Find(open)), (std::vector<std::int32_t>{1}));
+    open.FromDay = DayCodeToRelative(desk.bk, DayCodeOf(6, 7));
+    EXPECT_TRUE(desk.Numbers(desk.Find(open)).empty());
+
+    SearchRequest memo;
+    memo.Mode = SearchMode::MemoText;
+    memo.Text = "bank";
+    memo.WholeWords = true;
+    // The account's planning memo is no posting's.
+    EXPECT_EQ(desk.Numbers(desk.Find(memo)), (std::vector<std::int32_t>{4}));
+}
+
+TEST(PostingSearch, WithinASheetBothSidesOfItsEntriesCount) {
+    SearchDesk desk;
+    EnsureAccountOrder(desk.s.session, desk.bk);
+    const int cash = FindAccount(desk.bk, 1000);
+    const AccountBlock block = AccountEntries(desk.bk, cash);
+    SearchScope sheet;
+    sheet.SheetRange = true;
+    for (std::int32_t e = block.BlockFirst; e <= block.BlockLast; ++e) sheet.Entries.push_back(e);
+    SearchRequest amount;
+    amount.Mode = SearchMode::Amount;
+    amount.Amount = "12.50";
+    // Posting 3 stands on the cash sheet as its counter-account side.
+    EXPECT_EQ(desk.Numbers(desk.Find(amount, sheet)), (std::vector<std::int32_t>{2, 3}));
+    sheet.OpenItemsOnly = true;
+    EXPECT_TRUE(desk.Numbers(desk.Find(amount, sheet)).empty());
+}
+
+TEST(PostingSearch, ASearchThatSortedTheIndexByDateLeavesTheAccountViewsSortingAgain) {
+    SearchDesk desk;
+    EnsureAccountOrder(desk.s.session, desk.bk);
+    ASSERT_EQ(desk.bk.PostingsDirty, 0);
+    SearchRequest text;
+    text.Text = "Laden";
+    desk.Find(text);
+    EXPECT_TRUE(desk.sorted);
+    EXPECT_EQ(desk.bk.PostingsDirty, 1);
+    EnsureAccountOrder(desk.s.session, desk.bk);
+    const AccountBlock cash = AccountEntries(desk.bk, FindAccount(desk.bk, 1000));
+    EXPECT_EQ(cash.NotFound, 0);
+    EXPECT_EQ(cash.BlockLast - cash.BlockFirst + 1, 4);
+}
+
+TEST(PostingSearch, TheRowLimitEndsTheSearchWithTheRowsFoundSoFar) {
+    test::PostingDesk desk;
+    for (int i = 0; i < static_cast<int>(kSearchRowLimit) + 3; ++i)
+        desk.Post(test::Entry("5.7", "1", "1000", "1020", "Kasse"));
+    bool sorted = false;
+    SearchRequest text;
+    text.Text = "Kasse";
+    text.AddUp = true;
+    const SearchResult result = SearchPostings(desk.s.session, desk.bk, text, {}, sorted);
+    EXPECT_EQ(result.Hits, kSearchRowLimit);
+    EXPECT_EQ(result.Rows.Status, ListingStatus::TooLarge);
+    EXPECT_NE(result.Rows.Rows.back().Kind, ListingRowKind::Total);
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+using SearchCli = test::PostingCliTest;
+
+TEST_F(SearchCli, TheResultListAsTheWindowShowsIt) {
+    ASSERT_EQ(Run({"post", "DEMO", "5.7", "107.50", "1000", "3000", "Verkauf Laden"}), 0) << err.str();
+    ASSERT_EQ(Run({"post", "DEMO", "6.7", "-12.50", "1000", "3200", "Gutschrift"}), 0) << err.str();
+    ASSERT_EQ(Run({"search", "DEMO", "--amount", "-7.50", "--add-up"}), 0) << err.str();
+    EXPECT_EQ(out.str(), "SEARCH_OUTPUT");
+    ASSERT_EQ(Run({"search", "DEMO", "--text", "laden", "--account", "1000"}), 0) << err.str();
+    EXPECT_EQ(out.str(), "SEARCH_OUTPUT2");
+    EXPECT_EQ(Run({"search", "DEMO", "--text", "nichts"}), 0);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_NE(err.str().find("No transactions found."), std::string::npos);
+    EXPECT_EQ(Run({"search", "DEMO", "--text", "a", "--amount", "1"}), 2);
+    EXPECT_EQ(Run({"search", "DEMO", "--text", "a", "--from", "1.7", "--to", "5.7"}), 2);
+}
+
+} // namespace
+} // namespace velmora
