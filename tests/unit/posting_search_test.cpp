@@ -187,10 +187,26 @@ using SearchCli = test::PostingCliTest;
 TEST_F(SearchCli, TheResultListAsTheWindowShowsIt) {
     ASSERT_EQ(Run({"post", "DEMO", "5.7", "107.50", "1000", "3000", "Verkauf Laden"}), 0) << err.str();
     ASSERT_EQ(Run({"post", "DEMO", "6.7", "-12.50", "1000", "3200", "Gutschrift"}), 0) << err.str();
-    ASSERT_EQ(Run({"search", "DEMO", "--amount", "-7.50", "--add-up"}), 0) << err.str();
-    EXPECT_EQ(out.str(), "SEARCH_OUTPUT");
+    // The sale's VAT (credited to 2200) is found by the amount with a minus.
+    ASSERT_EQ(Run({"search", "DEMO", "--amount", "-7.50"}), 0) << err.str();
+    EXPECT_EQ(out.str(),
+              "DEMO: Search for transactions\n"
+              "Date\tDescription\tMemo\tAcc.\tC.-Acc.\tDebit\tCredit\tNo.\n"
+              "5.7\t7.5% MwSt.  zu Nr. 1\t\t2200\t3000\t\t7.50\t2\n");
+    // Both sub-postings, added up.
+    ASSERT_EQ(Run({"search", "DEMO", "--text", "zu nr.", "--add-up"}), 0) << err.str();
+    EXPECT_EQ(out.str(),
+              "DEMO: Search for transactions\n"
+              "Date\tDescription\tMemo\tAcc.\tC.-Acc.\tDebit\tCredit\tNo.\n"
+              "5.7\t7.5% MwSt.  zu Nr. 1\t\t2200\t3000\t\t7.50\t2\n"
+              "6.7\t3.33%  zu Nr. 3\t\t2200\t3200\t0.42\t\t4\n"
+              "\t\t\t\t\t\t\t\n"
+              "\t          Total\t\t\t\t0.42\t7.50\t\n");
     ASSERT_EQ(Run({"search", "DEMO", "--text", "laden", "--account", "1000"}), 0) << err.str();
-    EXPECT_EQ(out.str(), "SEARCH_OUTPUT2");
+    EXPECT_EQ(out.str(),
+              "DEMO: Acc. 1000 Kasse: Search for transactions\n"
+              "Date\tDescription\tMemo\tAcc.\tC.-Acc.\tDebit\tCredit\tNo.\n"
+              "5.7\tVerkauf Laden\t\t1000\t3000\t107.50\t\t1\n");
     EXPECT_EQ(Run({"search", "DEMO", "--text", "nichts"}), 0);
     EXPECT_EQ(out.str(), "");
     EXPECT_NE(err.str().find("No transactions found."), std::string::npos);
