@@ -2,7 +2,7 @@
 // views: caption, header, rows and (with --add-up) the totals.
 #include "cli/cli.h"
 #include "evaluations/period_months.h"
-#include "evaluations/posting_search.h"
+#include "evaluations/search_form.h"
 #include "model/posting_index.h"
 #include "model/windows1252.h"
 #include "output/listing_text.h"
@@ -34,22 +34,20 @@ bool ModeOf(const CommandArguments& split, SearchRequest& request) {
     return modes == 1;
 }
 
-// A date of the range as a period-relative day, the default when not given.
-std::optional<int> DayOf(Session& session, const Bookkeeping& bk, const CommandArguments& split, const char* option,
-                         int defaultDay) {
-    const auto given = split.Values.find(option);
-    if (given == split.Values.end()) return defaultDay;
+// The account's sheet the search looks within: the whole period, or the
+// range given as a sheet of that period would show it.
+bool SheetOf(Session& session, const Bookkeeping& bk, const CommandArguments& split, SheetSelection& sheet) {
+    sheet.ReportKey = ReportKey::Whole;
+    if (!split.Values.count("--from")) return true;
     const DateCheck check{session.Dates, PeriodMonthsOf(bk), session.Language, session.prompter};
-    const ShortDate date = ParseShortDate(given->second, false, check);
-    if (date.ErrorField != 0) return std::nullopt;
-    return DayCodeToRelative(bk, date.DayCode);
-}
-
-int LatestDay(const Bookkeeping& bk) {
-    int latest = 1;
-    for (std::int32_t e = 1; e <= bk.IndexCount(); ++e)
-        latest = std::max<int>(latest, bk.PostingIndex[static_cast<std::size_t>(e)].IndexDay);
-    return latest;
+    const ShortDate from = ParseShortDate(split.Values.at("--from"), false, check);
+    if (from.ErrorField != 0) return false;
+    const ShortDate to = ParseShortDate(split.Values.at("--to"), false, check);
+    if (to.ErrorField != 0) return false;
+    sheet.ReportKey = ReportKey::Period;
+    sheet.Range.RangeFromCode = from.DayCode;
+    sheet.Range.RangeToCode = to.DayCode;
+    return true;
 }
 
 } // namespace
@@ -73,57 +71,39 @@ int SearchCommand(const Options& options, Session& session, std::ostream& out, s
         }
         *text = std::move(*converted);
     }
-    request.WholeWords = split.Flags.count("--whole-words") != 0;
-    request.ObserveCase = split.Flags.count("--observe-case") != 0;
-    request.AddUp = split.Flags.count("--add-up") != 0;
+    SearchValues values;
+    values.Text = request.Text;
+    values.Amount = request.Amount;
+    if (split.Values.count("--from")) values.FromText = split.Values.at("--from"), values.ToText = split.Values.at("--to");
+    values.WholeWords = split.Flags.count("--whole-words") != 0;
+    values.ObserveCase = split.Flags.count("--observe-case") != 0;
+    values.AddUp = split.Flags.count("--add-up") != 0;
 
     Options named = options;
     named.Arguments = {split.Positional[0]};
     Bookkeeping bk;
     if (int status = OpenNamedBookkeeping(named, session, bk, OpenMode::ReadOnly); status != kOk) return status;
-    const std::optional<int> from = DayOf(session, bk, split, "--from", DayCodeToRelative(bk, bk.PeriodStartCode));
-    const std::optional<int> to = DayOf(session, bk, split, "--to", LatestDay(bk));
-    if (!from || !to) return kRefused;
-    request.FromDay = *from;
-    request.ToDay = *to;
 
-    SearchScope scope;
-    int account = 0;
+    SearchOrigin origin;
     if (const auto given = split.Values.find("--account"); given != split.Values.end()) {
-        account = FindAccount(bk, static_cast<std::int32_t>(NumericValue(given->second)));
-        if (account == 0) {
+        origin.FromSheet = true;
+        origin.Sheet.SheetAccount = FindAccount(bk, static_cast<std::int32_t>(NumericValue(given->second)));
+        if (origin.Sheet.SheetAccount == 0) {
             err << "velmora-cli: there is no account " << given->second << "\n";
             return kRefused;
         }
-        EnsureAccountOrder(session, bk);
-        const AccountBlock block = AccountEntries(bk, account);
-        if (block.NotFound != 0) {
-            ShowNotice(session.prompter, session.Language, kAccountWithoutPostings);
-            return kOk;
-        }
-        scope.SheetRange = true;
-        // The sheet of the range given, or of the whole period.
-        for (std::int32_t e = block.BlockFirst; e <= block.BlockLast; ++e) {
-            const int day = bk.PostingIndex[static_cast<std::size_t>(e)].IndexDay;
-            if (!split.Values.count("--from") || (day >= *from && day <= *to)) scope.Entries.push_back(e);
-        }
+        if (!SheetOf(session, bk, split, origin.Sheet)) return kRefused;
     } else if (request.Mode != SearchMode::OpenItems && split.Values.count("--from")) {
         err << kSearchUsage;
         return kUsage;
     }
     bool sortedByDate = false;
-    SearchResult result = SearchPostings(session, bk, request, scope, sortedByDate);
-    if (result.AmountUnreadable) {
-        err << "velmora-cli: " << request.Amount << " is not an amount\n";
-        return kRefused;
-    }
-    if (result.Hits == 0) {
-        err << Utf8From1252(session.Text(kNothingFound)) << "\n";
-        return kOk;
-    }
-    if (result.Rows.Status == ListingStatus::TooLarge) ShowNotice(session.prompter, session.Language, kSearchTooLarge);
-    result.Rows.Caption = SearchCaption(bk, account, session.Language);
-    WriteListingText(out, result.Rows, {session.Dates, session.Numbers});
+    const SearchRun run = RunSearch(session, bk, request.Mode, values, origin, sortedByDate);
+    if (run.Focus != SearchField::None) return kRefused;
+    // Nothing found, or an account without postings: told on stderr.
+    if (!run.Found()) return kOk;
+    const Listing& result = run.Result.Rows;
+    WriteListingText(out, result, {session.Dates, session.Numbers});
     return kOk;
 }
 

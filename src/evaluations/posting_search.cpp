@@ -47,13 +47,42 @@ std::map<std::int32_t, std::vector<std::string>> PostingMemos(Session& session, 
     return memos;
 }
 
+// A hit's row: the entry's account and counter-account, the signed amount
+// on its side (debit when positive).
+void AppendHit(Listing& rows, FifthLineSpacer& spacer, const Bookkeeping& bk, const ReadPosting& read,
+               const IndexEntry& entry) {
+    const Currency signedAmount = read.CurrentAmount;
+    ListingRow row;
+    row.Kind = ListingRowKind::Line;
+    row.Detail = entry.IndexRecord < 0 ? kSearchCounterSide : 0;
+    row.Record = std::abs(entry.IndexRecord);
+    row.Position = std::abs(entry.IndexAccount);
+    row.CounterPosition = std::abs(entry.IndexCounterAccount);
+    ListingValue values[kSearchColumns] = {
+        PeriodDay{read.CurrentTransaction.DayCode},
+        rows.AddText(read.PostingText),
+        MemoMark{read.CurrentFlagA.empty() ? '\0' : read.CurrentFlagA[0]},
+        NumberAt(bk, row.Position),
+        NumberAt(bk, row.CounterPosition),
+        signedAmount > Currency() ? ListingValue(signedAmount) : ListingValue(),
+        signedAmount < Currency() ? ListingValue(Abs(signedAmount)) : ListingValue(),
+        RecordNo{row.Record}};
+    AppendLine(rows, row, values, spacer);
+}
+
+Listing SearchListing(UiLanguage lang) {
+    Listing rows;
+    rows.Language = lang;
+    rows.Columns = ColumnsOf(kColumns, lang);
+    return rows;
+}
+
 class Search {
 public:
     Search(Session& session, const Bookkeeping& bk, const SearchRequest& request, const SearchScope& scope)
         : session_(session), bk_(bk), request_(request), scope_(scope),
           key_(SearchKey(request.Text, request.ObserveCase, request.WholeWords)) {
-        result_.Rows.Language = session.Language;
-        result_.Rows.Columns = ColumnsOf(kColumns, session.Language);
+        result_.Rows = SearchListing(session.Language);
         if (request.Mode == SearchMode::MemoText) memos_ = PostingMemos(session, bk);
     }
 
@@ -106,25 +135,10 @@ private:
     }
 
     void Add(const ReadPosting& read, const IndexEntry& entry) {
-        Listing& rows = result_.Rows;
         const Currency signedAmount = read.CurrentAmount;
         if (signedAmount > Currency()) result_.DebitSum += signedAmount;
         if (signedAmount < Currency()) result_.CreditSum += Abs(signedAmount);
-        ListingRow row;
-        row.Kind = ListingRowKind::Line;
-        row.Record = std::abs(entry.IndexRecord);
-        row.Position = std::abs(entry.IndexAccount);
-        row.CounterPosition = std::abs(entry.IndexCounterAccount);
-        ListingValue values[kSearchColumns] = {
-            PeriodDay{read.CurrentTransaction.DayCode},
-            rows.AddText(read.PostingText),
-            MemoMark{read.CurrentFlagA.empty() ? '\0' : read.CurrentFlagA[0]},
-            NumberAt(bk_, row.Position),
-            NumberAt(bk_, row.CounterPosition),
-            signedAmount > Currency() ? ListingValue(signedAmount) : ListingValue(),
-            signedAmount < Currency() ? ListingValue(Abs(signedAmount)) : ListingValue(),
-            RecordNo{row.Record}};
-        AppendLine(rows, row, values, spacer_);
+        AppendHit(result_.Rows, spacer_, bk_, read, entry);
         ++result_.Hits;
     }
 
@@ -210,6 +224,24 @@ SearchResult SearchPostings(Session& session, Bookkeeping& bk, const SearchReque
         if (!search.Look(entry)) break;
     }
     return search.Finish();
+}
+
+Listing SearchLineOf(Session& session, const Bookkeeping& bk, std::int32_t record, bool counterSide) {
+    Listing line = SearchListing(session.Language);
+    ReadPosting read = ReadTransaction(session, bk, counterSide ? -record : record);
+    const TransactionRecord& t = read.CurrentTransaction;
+    // A posting deleted meanwhile leaves an empty row.
+    if (!read.ok || t.DayCode == 0) {
+        AppendEmpty(line);
+        return line;
+    }
+    IndexEntry entry;
+    entry.IndexAccount = static_cast<std::int16_t>(std::abs(counterSide ? t.CounterAccount : t.Account));
+    entry.IndexCounterAccount = static_cast<std::int16_t>(std::abs(counterSide ? t.Account : t.CounterAccount));
+    entry.IndexRecord = counterSide ? -record : record;
+    FifthLineSpacer spacer;
+    AppendHit(line, spacer, bk, read, entry);
+    return line;
 }
 
 } // namespace velmora

@@ -72,6 +72,15 @@ struct SearchResult {
     bool AmountUnreadable = false;
 };
 
+// A hit's row stands for the counter-account side of its posting
+// (ListingRow::Detail): within a sheet's range both sides are listed.
+inline constexpr std::uint8_t kSearchCounterSide = 1;
+
+// The row of one posting as the search lists it, read again after the
+// posting form or the memo window stored it (an empty row when it was
+// deleted meanwhile).
+Listing SearchLineOf(Session& session, const Bookkeeping& bk, std::int32_t record, bool counterSide);
+
 // Runs the search. Over all postings the index is brought into date order
 // first (`sortedByDate` tells whether this window did so already and no
 // posting changed since; it is set afterwards).

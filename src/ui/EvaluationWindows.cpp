@@ -1,5 +1,7 @@
 #include "ui/EvaluationWindows.h"
 
+#include "evaluations/search_form.h"
+#include "evaluations/sheet_view.h"
 #include "model/bookkeeping.h"
 #include "model/posting_index.h"
 #include "model/session.h"
@@ -8,11 +10,15 @@
 #include "ui/AccountListOpeners.h"
 #include "ui/AnschKontoForm.h"
 #include "ui/BilanzForm.h"
+#include "ui/BuchSuchForm.h"
 #include "ui/JournalForm.h"
 #include "ui/Kontoblatt.h"
 #include "ui/MemoForm.h"
 #include "ui/MonEinAusForm.h"
 #include "ui/SumSalForm.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 namespace velmora::ui {
 namespace {
@@ -34,6 +40,14 @@ QWidget* OpenAccountSheets(const EvaluationDesk& desk, EvaluationMode mode) {
             desk.OpenPostingForm(PostingCaller::AccountSheet, PostingFormUse::CopyOne, n);
         };
         hooks.CancelPostingForm = desk.CancelPostingForm;
+        if (desk.searchValues != nullptr)
+            hooks.Search = [desk, sheet](bool allAccounts) {
+                SearchOrigin origin;
+                origin.FromSheet = true;
+                origin.SearchAll = allAccounts;
+                origin.Sheet = sheet->View().Selection();
+                OpenPostingSearch(desk, origin, sheet);
+            };
         // A memo confirmed from the sheet flags its posting at once, and
         // the sheet's line shows the flag.
         hooks.OpenMemo = [desk, sheet](std::int32_t n) {
@@ -70,6 +84,35 @@ QWidget* OpenJournal(const EvaluationDesk& desk, EvaluationMode mode) {
 }
 
 } // namespace
+
+QWidget* OpenPostingSearch(const EvaluationDesk& desk, const SearchOrigin& origin, QWidget* returnTo) {
+    auto* search = new BuchSuchForm(desk.session, desk.books, desk.views, *desk.searchValues, origin);
+    BuchSuchForm::Hooks hooks;
+    hooks.EditPosting = [desk](std::int32_t n) {
+        desk.OpenPostingForm(PostingCaller::PostingSearch, PostingFormUse::EditOne, n);
+    };
+    hooks.CopyPosting = [desk](std::int32_t n) {
+        desk.OpenPostingForm(PostingCaller::PostingSearch, PostingFormUse::CopyOne, n);
+    };
+    hooks.OpenMemo = [desk, search](std::int32_t n) {
+        return MemoForm::EditPostingMemo(desk.session, desk.books, MemoCaller::PostingSearch, n, search).has_value();
+    };
+    hooks.CancelPostingForm = desk.CancelPostingForm;
+    search->SetHooks(hooks);
+    // The sheet makes way for the search and comes back when it closes,
+    // showing the hit last selected.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(returnTo->parentWidget()); frame != nullptr && desk.workspace) {
+        frame->hide();
+        QObject::connect(search, &ListingWindow::closed, frame, [frame, workspace = desk.workspace, returnTo] {
+            frame->showMaximized();
+            workspace->setActiveSubWindow(frame);
+            // Switching sub-windows is no activation of the window itself.
+            if (auto* sheet = qobject_cast<ListingWindow*>(returnTo)) sheet->Returned();
+        });
+    }
+    ShowListing(*search, returnTo, desk.workspace);
+    return search;
+}
 
 QWidget* OpenEvaluation(const EvaluationDesk& desk, Evaluation evaluation, EvaluationMode mode) {
     // The class listings read the balances by account: the index in account order first.

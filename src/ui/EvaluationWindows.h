@@ -15,6 +15,8 @@ class QWidget;
 
 namespace velmora {
 struct Bookkeeping;
+struct SearchOrigin;
+struct SearchValues;
 struct Session;
 class StaleViews;
 }
@@ -31,9 +33,15 @@ struct EvaluationDesk {
     // control back to the evaluation's window.
     std::function<void(PostingCaller caller, PostingFormUse use, std::int32_t number)> OpenPostingForm;
     std::function<void()> CancelPostingForm;
+    // What the search window was given last, kept while the program runs.
+    SearchValues* searchValues = nullptr;
 };
 
 // The window opened: the listing window, or the account sheet's selection dialog.
 QWidget* OpenEvaluation(const EvaluationDesk& desk, Evaluation evaluation, EvaluationMode mode);
+
+// The search window, over all postings from the main window, or from an
+// account sheet (`returnTo`, shown again when the search closes).
+QWidget* OpenPostingSearch(const EvaluationDesk& desk, const SearchOrigin& origin, QWidget* returnTo);
 
 } // namespace velmora::ui

@@ -1,5 +1,6 @@
 #include "ui/MainMenu.h"
 
+#include "evaluations/search_form.h"
 #include "model/bookkeeping.h"
 #include "model/session.h"
 #include "shell/main_menu_state.h"
@@ -79,7 +80,8 @@ QIcon ToolbarIcon(const ToolbarButtonSpec& design) {
 
 MainMenu::MainMenu(Session& session, Bookkeeping& books, HelpDesk& help, QWidget* parent)
     : QMainWindow(parent), session_(session), books_(books), help_(help), workspace_(new QMdiArea(this)),
-      views_(std::make_unique<StaleViews>()), today_(SystemCalendarDate) {
+      views_(std::make_unique<StaleViews>()), searchValues_(std::make_unique<SearchValues>()),
+      today_(SystemCalendarDate) {
     setObjectName("MainMenu");
     setWindowIcon(QIcon(":/icons/velmora.svg"));
     HelpDesk::SetHelpTopic(*this, kHelpIndexTopic);
@@ -156,6 +158,7 @@ void MainMenu::WireEntries() {
         {"Optionen_Passwort", &MainMenu::ShowPasswordDefinition},
         {"Optionen_StandardBuch", &MainMenu::ShowStandardPostings},
         {"Optionen_Peribuch", &MainMenu::ShowPeriodicPostings},
+        {"Optionen_BuchSuch", &MainMenu::ShowPostingSearch},
         {"Optionen_Buchungsformular", &MainMenu::ShowPostingFormOptionsWindow},
         {"Optionen_Kontoblatt", &MainMenu::ShowSheetOptionsWindow},
         {"Hilfe_Ueber", &MainMenu::ShowAbout},
@@ -177,12 +180,20 @@ void MainMenu::WireEntries() {
     openBookkeepingList_ = [this] { ShowBookkeepingList(); };
 }
 
-void MainMenu::OpenEvaluationWindow(Evaluation evaluation, EvaluationMode mode) {
-    const EvaluationDesk desk{
+EvaluationDesk MainMenu::Desk() {
+    return EvaluationDesk{
         session_, books_, *views_, this, workspace_,
         [this](PostingCaller caller, PostingFormUse use, std::int32_t number) { ShowPostingFormFor(caller, use, number); },
-        [this] { UnloadPostingForm(this); }};
-    OpenEvaluation(desk, evaluation, mode);
+        [this] { UnloadPostingForm(this); }, searchValues_.get()};
+}
+
+void MainMenu::OpenEvaluationWindow(Evaluation evaluation, EvaluationMode mode) {
+    OpenEvaluation(Desk(), evaluation, mode);
+}
+
+void MainMenu::ShowPostingSearch() {
+    views_->Origin.PostingCaller = PostingCaller::MainMenu;
+    OpenPostingSearch(Desk(), SearchOrigin{}, this);
 }
 
 void MainMenu::StartNewBookkeepingFromMenu() { StartNewBookkeeping(ReturnForm::MainMenu); }

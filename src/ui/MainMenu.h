@@ -30,11 +30,13 @@ struct Bookkeeping;
 struct CalendarDate;
 class StaleViews;
 struct MainMenuState;
+struct SearchValues;
 struct Session;
 }
 
 namespace velmora::ui {
 
+struct EvaluationDesk;
 class FileForm;
 class HelpDesk;
 
@@ -108,6 +110,9 @@ private:
     void ShowChartEditorFromMenu();
     // The window of an evaluation, for viewing, printing or exporting it.
     void OpenEvaluationWindow(Evaluation evaluation, EvaluationMode mode);
+    // What the evaluation windows reach of the main window.
+    EvaluationDesk Desk();
+    void ShowPostingSearch();
     // The posting form for new postings, or for one posting of another window.
     void ShowPostingFormFor(PostingCaller caller, PostingFormUse use, std::int32_t number);
     void ShowPostingFormForNewPostings();
@@ -141,6 +146,8 @@ private:
     std::function<void()> openChartEditor_;
     // Which views a posting made stale: shared by the posting form and the views.
     std::unique_ptr<StaleViews> views_;
+    // The search window's values, shown again at its next opening.
+    std::unique_ptr<SearchValues> searchValues_;
     std::function<CalendarDate()> today_;
     bool firstActivation_ = false;
     bool ending_ = false;

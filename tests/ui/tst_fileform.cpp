@@ -11,6 +11,7 @@
 #include "support/scoped_environment.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_dir.h"
+#include "ui/BuchSuchForm.h"
 #include "ui/BuchenForm.h"
 #include "ui/FileForm.h"
 #include "ui/MainMenu.h"
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableView>
 #include <QtTest>
 
 using namespace velmora;
@@ -99,6 +101,30 @@ private slots:
         QVERIFY(desk.Window().Entry("Anschauen")->isEnabled());
         QCOMPARE(test::ReadBytes(desk.books.dir / "LASTSYS.NAM"), std::string("DEMO.VLM    "));
         QCOMPARE(desk.program.Books().TransactionCount, 4);
+    }
+
+    // The main menu's search: a hit double-clicked opens in the posting
+    // form for a change, which returns to the search.
+    void theSearchOpensAHitInThePostingForm() {
+        Desk desk("DEMO.VLM    ");
+        QTest::keyClick(&desk.Files(), Qt::Key_Return);
+        QTRY_VERIFY(desk.Window().BookkeepingList() == nullptr);
+        desk.program.Books().StrictMode = 0; // the sample is kept by strict rules
+        QVERIFY(desk.Window().Entry("Optionen_BuchSuch")->isEnabled());
+        desk.Window().Entry("Optionen_BuchSuch")->trigger();
+        auto* search = desk.Window().findChild<BuchSuchForm*>("BuchSuchForm");
+        QVERIFY(search != nullptr);
+        QLineEdit* text = search->findChild<QLineEdit*>("SuchText");
+        QTest::keyClicks(text, "rechnung");
+        QTest::keyClick(text, Qt::Key_Return);
+        QCOMPARE(search->CurrentNumber(), 4);
+        const QModelIndex hit = search->Grid()->model()->index(0, 1);
+        emit search->Grid()->activated(hit);
+        auto* form = desk.Window().findChild<BuchenForm*>("Buchen_Form");
+        QVERIFY(form != nullptr);
+        QVERIFY(form->Controller().EditMode());
+        QCOMPARE(form->Controller().CurrentNumber(), 4);
+        QCOMPARE(form->ReturnsTo(), PostingCaller::PostingSearch);
     }
 
     // Opened, the books offer what has fallen due: Yes enters it into the

@@ -3,6 +3,7 @@
 // each posting once over all postings and both sides within a sheet's
 // entries, the row limit and the totals.
 #include "evaluations/posting_search.h"
+#include "evaluations/search_form.h"
 #include "model/memo_store.h"
 #include "model/posting_index.h"
 #include "posting/posting_store.h"
@@ -174,6 +175,79 @@ TEST(PostingSearch, TheRowLimitEndsTheSearchWithTheRowsFoundSoFar) {
     EXPECT_EQ(result.Hits, kSearchRowLimit);
     EXPECT_EQ(result.Rows.Status, ListingStatus::TooLarge);
     EXPECT_NE(result.Rows.Rows.back().Kind, ListingRowKind::Total);
+}
+
+// The window's start: an open-item search's empty dates become the
+// period's first day and the latest posting; a wrong date is refused with
+// its message and names its field; an unreadable amount names its field.
+TEST(SearchStart, DatesAreFilledAndCheckedAndAnAmountMustBeReadable) {
+    SearchDesk desk;
+    SearchValues values;
+    bool sorted = false;
+    SearchRun run = RunSearch(desk.s.session, desk.bk, SearchMode::OpenItems, values, {}, sorted);
+    EXPECT_EQ(values.FromText, "1.7");
+    EXPECT_EQ(values.ToText, "8.7");
+    EXPECT_EQ(run.Focus, SearchField::None);
+    EXPECT_EQ(desk.s.prompter.Last().text, "No transactions found.");
+
+    values.ToText = "32.7";
+    desk.s.prompter.shown.clear();
+    EXPECT_EQ(RunSearch(desk.s.session, desk.bk, SearchMode::OpenItems, values, {}, sorted).Focus, SearchField::ToDate);
+    EXPECT_EQ(desk.s.prompter.shown.size(), 1u);
+
+    values.Amount = "12x";
+    EXPECT_EQ(RunSearch(desk.s.session, desk.bk, SearchMode::Amount, values, {}, sorted).Focus, SearchField::Amount);
+    values.Amount = "30";
+    run = RunSearch(desk.s.session, desk.bk, SearchMode::Amount, values, {}, sorted);
+    EXPECT_TRUE(run.Found());
+    EXPECT_EQ(run.Result.Rows.Caption, "DEMO: Search for transactions");
+}
+
+// Within the range an account sheet shows: the month's entries only, both
+// sides of each; an account without postings stops with its message.
+TEST(SearchStart, WithinASheetTheRangeItShowsIsSearched) {
+    SearchDesk desk;
+    desk.Post(test::Entry("5.8", "12.50", "1000", "3200", "August"));
+    SearchOrigin origin;
+    origin.FromSheet = true;
+    origin.Sheet.SheetAccount = FindAccount(desk.bk, 1000);
+    origin.Sheet.ReportKey = ReportKey::Month;
+    origin.Sheet.Range.RangeFromCode = DayCodeOf(1, 7);
+    origin.Sheet.Range.RangeToCode = DayCodeOf(31, 7);
+    SearchValues values;
+    values.Amount = "12.50";
+    bool sorted = false;
+    SearchRun run = RunSearch(desk.s.session, desk.bk, SearchMode::Amount, values, origin, sorted);
+    EXPECT_EQ(desk.Numbers(run.Result), (std::vector<std::int32_t>{2, 3}));
+    EXPECT_EQ(run.Result.Rows.Caption, "DEMO: Acc. 1000 Kasse: Search for transactions");
+    EXPECT_FALSE(sorted); // the sheet's own order was kept
+
+    origin.SearchAll = true; // over all postings, as from the main window
+    run = RunSearch(desk.s.session, desk.bk, SearchMode::Amount, values, origin, sorted);
+    EXPECT_EQ(desk.Numbers(run.Result), (std::vector<std::int32_t>{2, 3, 5}));
+    EXPECT_EQ(run.Result.Rows.Caption, "DEMO: Search for transactions");
+    CloseSearch(desk.s.session, desk.bk, origin);
+    EXPECT_EQ(desk.bk.PostingsDirty, 0); // the sheet beneath reads its account's entries again
+
+    origin.SearchAll = false;
+    origin.Sheet.SheetAccount = FindAccount(desk.bk, 2000);
+    desk.s.prompter.shown.clear();
+    run = RunSearch(desk.s.session, desk.bk, SearchMode::Amount, values, origin, sorted);
+    EXPECT_TRUE(run.Stopped);
+    EXPECT_EQ(desk.s.prompter.Last().text, "The account contains no transactions!");
+}
+
+// A hit's row read again after an edit keeps the side it stood for.
+TEST(SearchStart, AHitsRowIsReadAgainOnItsSide) {
+    SearchDesk desk;
+    const Listing counter = SearchLineOf(desk.s.session, desk.bk, 3, true);
+    ASSERT_EQ(counter.Rows.size(), 1u);
+    EXPECT_EQ(std::get<AccountNo>(counter.ValueAt(counter.Rows[0], 3)).Number, 1000);
+    EXPECT_EQ(std::get<Currency>(counter.ValueAt(counter.Rows[0], 6)), test::Amount("12.50"));
+    EXPECT_EQ(counter.Rows[0].Detail, kSearchCounterSide);
+    const Listing own = SearchLineOf(desk.s.session, desk.bk, 3, false);
+    EXPECT_EQ(std::get<AccountNo>(own.ValueAt(own.Rows[0], 3)).Number, 1020);
+    EXPECT_EQ(std::get<Currency>(own.ValueAt(own.Rows[0], 5)), test::Amount("12.50"));
 }
 
 } // namespace
