@@ -63,6 +63,7 @@ int ViewCommand(const Options& options, Session& session, std::ostream& out, std
 int PeriodicCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int DueCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int SearchCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
+int PlanCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int StandardCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int MemoCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int MemosView(const Options& options, Session& session, std::ostream& out, std::ostream& err);

@@ -30,7 +30,9 @@ const std::map<std::string, bool>& CommandOptions() {
         // periodic, due
         {"--first", true}, {"--interval", true}, {"--slot", true}, {"--today", true},
         // search
-        {"--memo", true}, {"--whole-words", false}, {"--observe-case", false}, {"--add-up", false}};
+        {"--memo", true}, {"--whole-words", false}, {"--observe-case", false}, {"--add-up", false},
+        // plan
+        {"--fixed", true}, {"--last-complete-month", true}, {"--take-over", false}};
     return options;
 }
 

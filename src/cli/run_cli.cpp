@@ -69,6 +69,14 @@ constexpr const char* kUsageText =
     "  due NAME [--today DATE] [--yes]\n"
     "                       the periodic postings due as of today (or DATE, a full date);\n"
     "                       --yes enters them and prints the numbers stored\n"
+    "  plan NAME --account N [--fixed yes|no]\n"
+    "                       an expense or revenue account's planning: the month table, its\n"
+    "                       totals and monthly averages\n"
+    "  plan NAME --account N --set last-year|budget|estimate --from MONTH --to MONTH VALUE\n"
+    "                       enter a series for months MONTH..MONTH (1-12) as the input bar does\n"
+    "  plan NAME --last-complete-month M    the last month with complete postings (0: none)\n"
+    "  plan NAME --take-over [--yes]        budgets become estimates (--yes: also where\n"
+    "                       an estimate was entered)\n"
     "  generate NAME --size demo|full [--seed N]\n"
     "                       make up a bookkeeping in the language of --lang: the demo, or\n"
     "                       the largest the format allows (with NAME.ledger beside it)\n";
@@ -78,7 +86,8 @@ constexpr const char* kUsageText =
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     Options options;
     std::string error;
-    // --yes confirms the question a command would ask: delete and repair.
+    // --yes confirms the question a command would ask: delete, repair, due
+    // and the take-over of budgets.
     std::vector<std::string> rest;
     for (const auto& a : args) {
         if (a == "--yes")
@@ -90,7 +99,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         err << "velmora-cli: " << error << "\n" << kUsageText;
         return kUsage;
     }
-    if (options.Yes && options.Command != "delete" && options.Command != "repair" && options.Command != "due") {
+    if (options.Yes && options.Command != "delete" && options.Command != "repair" && options.Command != "due" &&
+        options.Command != "plan") {
         err << "velmora-cli: --yes does not go with " << options.Command << "\n" << kUsageText;
         return kUsage;
     }
@@ -135,6 +145,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (options.Command == "memo") return MemoCommand(options, session, out, err);
     if (options.Command == "standard") return StandardCommand(options, session, out, err);
     if (options.Command == "search") return SearchCommand(options, session, out, err);
+    if (options.Command == "plan") return PlanCommand(options, session, out, err);
     if (options.Command == "periodic") return PeriodicCommand(options, session, out, err);
     if (options.Command == "due") return DueCommand(options, session, out, err);
     if (options.Command == "generate") return GenerateCommand(options, session, out, err);

@@ -41,6 +41,7 @@ enum class AccountListCaller : std::uint8_t {
     StandardDefinition,   // the account field of a standard posting that had the focus last
     AutomaticDefinition,  // the own account of an automatic definition
     PeriodicDefinition,   // the account field of a periodic posting that had the focus last
+    AccountPlanning,      // the planning window's account field
 };
 
 } // namespace velmora

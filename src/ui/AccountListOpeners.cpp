@@ -6,6 +6,7 @@
 #include "ui/JournalForm.h"
 #include "ui/KontenlisteForm.h"
 #include "ui/PeribuDefForm.h"
+#include "ui/PlanKtoForm.h"
 #include "ui/StaBuDefForm.h"
 
 #include <QPointer>
@@ -85,6 +86,11 @@ std::function<void()> AccountListOpener(Session& session, Bookkeeping& books, QW
     return OpenerBeside<PeribuDefForm>(session, books, owner, definition,
                                        Always<PeribuDefForm>(AccountListCaller::PeriodicDefinition),
                                        [](PeribuDefForm& f, std::int32_t number) { f.TakeAccountNumber(number); });
+}
+
+std::function<void()> AccountListOpener(Session& session, Bookkeeping& books, QWidget* owner, PlanKtoForm& planning) {
+    return OpenerBeside<PlanKtoForm>(session, books, owner, planning, Always<PlanKtoForm>(AccountListCaller::AccountPlanning),
+                                     [](PlanKtoForm& f, std::int32_t number) { f.TakeAccountNumber(std::to_string(number)); });
 }
 
 } // namespace velmora::ui

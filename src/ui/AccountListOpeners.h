@@ -18,6 +18,7 @@ class AutoBuDefForm;
 class BuchenForm;
 class JournalForm;
 class PeribuDefForm;
+class PlanKtoForm;
 class StaBuDefForm;
 
 // `owner` is the main window, which keeps the list between uses.
@@ -31,5 +32,7 @@ std::function<void()> AccountListOpener(Session& session, Bookkeeping& books, QW
 std::function<void()> AccountListOpener(Session& session, Bookkeeping& books, QWidget* owner, AutoBuDefForm& definition);
 // A periodic posting: the account field that had the focus last.
 std::function<void()> AccountListOpener(Session& session, Bookkeeping& books, QWidget* owner, PeribuDefForm& definition);
+// The planning window's account field.
+std::function<void()> AccountListOpener(Session& session, Bookkeeping& books, QWidget* owner, PlanKtoForm& planning);
 
 } // namespace velmora::ui

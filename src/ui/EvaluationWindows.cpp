@@ -13,6 +13,8 @@
 #include "ui/BuchSuchForm.h"
 #include "ui/JournalForm.h"
 #include "ui/Kontoblatt.h"
+#include "ui/LAMonInputForm.h"
+#include "ui/PlanKtoForm.h"
 #include "ui/MemoForm.h"
 #include "ui/MonEinAusForm.h"
 #include "ui/SumSalForm.h"
@@ -84,6 +86,42 @@ QWidget* OpenJournal(const EvaluationDesk& desk, EvaluationMode mode) {
 }
 
 } // namespace
+
+void AskLastCompleteMonth(const EvaluationDesk& desk, QWidget* parent) {
+    LAMonInputForm::AskLastCompleteMonth(desk.session, desk.books, parent);
+}
+
+QWidget* OpenAccountPlanning(const EvaluationDesk& desk, bool takeOver, const std::string& accountNumber,
+                             QWidget* returnTo) {
+    auto* planning = new PlanKtoForm(desk.session, desk.books, desk.views,
+                                     takeOver ? PlanKtoForm::Use::TakeOver : PlanKtoForm::Use::Browse, accountNumber);
+    PlanKtoForm::Hooks hooks;
+    hooks.AccountList = AccountListOpener(desk.session, desk.books, desk.mainWindow, *planning);
+    hooks.EditMemo = [desk, planning](int position) {
+        return MemoForm::EditPlanningMemo(desk.session, desk.books, MemoCaller::AccountPlanning, position, planning);
+    };
+    hooks.AccountSheet = [desk](std::int32_t number) {
+        desk.books.Views.AccountNumberInput = std::to_string(number);
+        desk.views.Origin.ReturnView = ReturnView::AccountPlanning;
+        OpenAccountSheets(desk, EvaluationMode::View);
+    };
+    hooks.AskLastCompleteMonth = [desk, planning] { AskLastCompleteMonth(desk, planning); };
+    planning->SetHooks(hooks);
+    // Postings changed on the account's sheet: its actual figures are summed again.
+    const int subscription = desk.views.Subscribe([planning](StaleView view) {
+        if (view == StaleView::AccountSheet) planning->PostingsChanged();
+    });
+    QObject::connect(planning, &PlanKtoForm::closed, planning, [views = &desk.views, subscription, returnTo] {
+        views->Unsubscribe(subscription);
+        if (returnTo == nullptr) return;
+        returnTo->setEnabled(true);
+        returnTo->show();
+        returnTo->activateWindow();
+    });
+    planning->setAttribute(Qt::WA_DeleteOnClose);
+    ShowListingWindow(*planning, desk.workspace);
+    return planning;
+}
 
 QWidget* OpenPostingSearch(const EvaluationDesk& desk, const SearchOrigin& origin, QWidget* returnTo) {
     auto* search = new BuchSuchForm(desk.session, desk.books, desk.views, *desk.searchValues, origin);

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 class QMdiArea;
 class QWidget;
@@ -39,6 +40,14 @@ struct EvaluationDesk {
 
 // The window opened: the listing window, or the account sheet's selection dialog.
 QWidget* OpenEvaluation(const EvaluationDesk& desk, Evaluation evaluation, EvaluationMode mode);
+
+// The planning window of one account (`accountNumber`, "" for none), or
+// for the take-over of budgets as estimates; `returnTo` shows again when
+// it closes.
+QWidget* OpenAccountPlanning(const EvaluationDesk& desk, bool takeOver, const std::string& accountNumber,
+                             QWidget* returnTo);
+// The question for the last complete month, the structure saved after it.
+void AskLastCompleteMonth(const EvaluationDesk& desk, QWidget* parent);
 
 // The search window, over all postings from the main window, or from an
 // account sheet (`returnTo`, shown again when the search closes).

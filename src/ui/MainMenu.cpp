@@ -159,6 +159,9 @@ void MainMenu::WireEntries() {
         {"Optionen_StandardBuch", &MainMenu::ShowStandardPostings},
         {"Optionen_Peribuch", &MainMenu::ShowPeriodicPostings},
         {"Optionen_BuchSuch", &MainMenu::ShowPostingSearch},
+        {"Planen_Konto", &MainMenu::ShowAccountPlanning},
+        {"Planen_UebernahmeBud", &MainMenu::StartBudgetTakeOver},
+        {"Planen_LetztMon", &MainMenu::AskLastCompleteMonthFromMenu},
         {"Optionen_Buchungsformular", &MainMenu::ShowPostingFormOptionsWindow},
         {"Optionen_Kontoblatt", &MainMenu::ShowSheetOptionsWindow},
         {"Hilfe_Ueber", &MainMenu::ShowAbout},
@@ -190,6 +193,10 @@ EvaluationDesk MainMenu::Desk() {
 void MainMenu::OpenEvaluationWindow(Evaluation evaluation, EvaluationMode mode) {
     OpenEvaluation(Desk(), evaluation, mode);
 }
+
+void MainMenu::ShowAccountPlanning() { OpenAccountPlanning(Desk(), false, {}, this); }
+void MainMenu::StartBudgetTakeOver() { OpenAccountPlanning(Desk(), true, {}, this); }
+void MainMenu::AskLastCompleteMonthFromMenu() { AskLastCompleteMonth(Desk(), this); }
 
 void MainMenu::ShowPostingSearch() {
     views_->Origin.PostingCaller = PostingCaller::MainMenu;

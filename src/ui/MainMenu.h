@@ -113,6 +113,9 @@ private:
     // What the evaluation windows reach of the main window.
     EvaluationDesk Desk();
     void ShowPostingSearch();
+    void ShowAccountPlanning();
+    void StartBudgetTakeOver();
+    void AskLastCompleteMonthFromMenu();
     // The posting form for new postings, or for one posting of another window.
     void ShowPostingFormFor(PostingCaller caller, PostingFormUse use, std::int32_t number);
     void ShowPostingFormForNewPostings();

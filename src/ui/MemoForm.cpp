@@ -215,4 +215,12 @@ std::optional<std::string> MemoForm::EditPostingMemo(Session& session, Bookkeepi
     return outcome.FlagA;
 }
 
+bool MemoForm::EditPlanningMemo(Session& session, Bookkeeping& bk, MemoCaller caller, int position, QWidget* parent) {
+    if (position < 1 || position > bk.AccountCount) return false;
+    MemoEditor editor(session, bk);
+    editor.OpenForPlanning(caller, position);
+    MemoForm form(session, editor, parent);
+    return form.exec() == QDialog::Accepted;
+}
+
 } // namespace velmora::ui

@@ -41,6 +41,10 @@ public:
     static std::optional<std::string> EditPostingMemo(Session& session, Bookkeeping& bk, MemoCaller caller,
                                                       std::int32_t number, QWidget* parent);
 
+    // The planning memo of the account at `position`, from the planning
+    // window or an overview: true when it was stored or deleted.
+    static bool EditPlanningMemo(Session& session, Bookkeeping& bk, MemoCaller caller, int position, QWidget* parent);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
