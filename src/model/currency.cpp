@@ -24,6 +24,15 @@ Currency Signed(std::uint64_t magnitude, bool negative) {
 
 } // namespace
 
+std::int64_t WholeUnits(Currency amount) {
+    const std::int64_t ticks = amount.Ticks(), unit = Currency::kTicksPerUnit;
+    std::int64_t whole = ticks / unit;
+    const std::int64_t twiceRest = (ticks % unit) * 2;
+    if (twiceRest > unit || (twiceRest == unit && whole % 2 != 0)) ++whole;
+    if (twiceRest < -unit || (twiceRest == -unit && whole % 2 != 0)) --whole;
+    return whole;
+}
+
 Currency AmountFromText(std::string_view text) {
     std::string t(text);
     if (auto comma = t.find(','); comma != std::string::npos) t[comma] = '.';

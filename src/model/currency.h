@@ -36,6 +36,10 @@ private:
 // The amount without its sign: how a debit or credit column shows it.
 constexpr Currency Abs(Currency c) { return c < Currency() ? -c : c; }
 
+// Whole currency units, a half going to the even neighbour (1234.5 gives
+// 1234, 1235.5 gives 1236): how planning figures are kept.
+std::int64_t WholeUnits(Currency amount);
+
 // Amount entry: the first comma counts as the decimal point; blanks are
 // skipped; reading stops at the first character that cannot continue the
 // number; an empty or non-numeric text gives 0. Grouping characters are not

@@ -48,14 +48,9 @@ ClassRange RangeOfClass(const Bookkeeping& bk, int accountClass) {
     return {first, last};
 }
 
-// Whole currency units, a half going to the even neighbour; a planning
-// value is a 32-bit number.
-std::int32_t WholeUnits(Currency amount) {
-    const std::int64_t ticks = amount.Ticks(), unit = Currency::kTicksPerUnit;
-    std::int64_t whole = ticks / unit;
-    const std::int64_t twiceRest = (ticks % unit) * 2;
-    if (twiceRest > unit || (twiceRest == unit && whole % 2 != 0)) ++whole;
-    if (twiceRest < -unit || (twiceRest == -unit && whole % 2 != 0)) --whole;
+// A planning value is a 32-bit number.
+std::int32_t PlanValueOf(Currency amount) {
+    const std::int64_t whole = WholeUnits(amount);
     if (whole > INT32_MAX) return INT32_MAX;
     if (whole < INT32_MIN) return INT32_MIN;
     return static_cast<std::int32_t>(whole);
@@ -99,7 +94,7 @@ bool CarryPlan(Session& session, Bookkeeping& next, const OldFigures& old) {
             PlanRecord record = ReadPlanRecord(session, next, p);
             for (std::size_t m = 1; m <= 12; ++m) {
                 const Currency sum = old.ByMonth[static_cast<std::size_t>(p)][m];
-                record.LastYear[m] = WholeUnits(cls == 3 ? sum : -sum);
+                record.LastYear[m] = PlanValueOf(cls == 3 ? sum : -sum);
             }
             if (!WritePlanRecord(session, p, record)) return false;
         }
