@@ -31,6 +31,13 @@ struct EvaluationDesk {
     // control back to the evaluation's window.
     std::function<void(PostingCaller caller, PostingFormUse use, std::int32_t number)> OpenPostingForm;
     std::function<void()> CancelPostingForm;
+    // The planning window for an account, opened from an overview (`overview`
+    // says which, to be shown again when it closes); unset, the overviews'
+    // PlanenCtrl stays disabled.
+    std::function<void(ReturnView overview, std::int32_t accountNumber)> PlanAccount = {};
+    // The dialog of the last complete month, shown modally; unset, the
+    // overviews open without asking.
+    std::function<void()> AskLastCompleteMonth = {};
 };
 
 // The window opened: the listing window, or the account sheet's selection dialog.

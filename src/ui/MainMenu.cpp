@@ -167,6 +167,8 @@ void MainMenu::WireEntries() {
         {"Ansch_BilErf", Evaluation::BalanceSheet, EvaluationMode::View},
         {"Ansch_SumSal", Evaluation::SumsBalances, EvaluationMode::View},
         {"Ansch_MonEA", Evaluation::MonthlyFigures, EvaluationMode::View},
+        {"Planen_JahrUe", Evaluation::YearOverview, EvaluationMode::View},
+        {"Planen_MonUe", Evaluation::MonthOverview, EvaluationMode::View},
     };
     for (const auto& [entry, open] : kActions) handlers_[entry] = [this, open = open] { (this->*open)(); };
     for (const auto& [entry, evaluation, mode] : kEvaluations)

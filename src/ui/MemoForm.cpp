@@ -215,4 +215,13 @@ std::optional<std::string> MemoForm::EditPostingMemo(Session& session, Bookkeepi
     return outcome.FlagA;
 }
 
+bool MemoForm::EditPlanningMemo(Session& session, Bookkeeping& bk, MemoCaller caller, int position, QWidget* parent) {
+    const int before = bk.Accounts[static_cast<std::size_t>(position)].AccountMemoFlag;
+    MemoEditor editor(session, bk);
+    editor.OpenForPlanning(caller, position);
+    MemoForm form(session, editor, parent);
+    form.exec();
+    return bk.Accounts[static_cast<std::size_t>(position)].AccountMemoFlag != before;
+}
+
 } // namespace velmora::ui
