@@ -4,12 +4,12 @@
 // read-only, what the user is told about the listing, and one printer.
 #include "cli/cli.h"
 #include "evaluations/account_sheet.h"
-#include "evaluations/class_listing.h"
 #include "evaluations/journal.h"
 #include "evaluations/listing_status.h"
 #include "evaluations/sheet_selection.h"
 #include "model/windows1252.h"
 #include "output/listing_text.h"
+#include "planning/class_listing.h"
 
 #include <charconv>
 #include <ostream>
@@ -24,7 +24,9 @@ constexpr const char* kViewUsage =
     " --by-account [--from N --to N])\n"
     "   or: balance NAME --date DATE --level L [--summarize]\n"
     "   or: sums NAME --month M --level L [--summarize]\n"
-    "   or: monthly NAME --month M --level L\n";
+    "   or: monthly NAME --month M --level L\n"
+    "   or: year-overview NAME --level L\n"
+    "   or: month-overview NAME --month M --level L\n";
 
 // A whole number from 1 up, as the month and level options take it.
 bool PositiveNumber(const std::string& text, int& value) {
@@ -135,10 +137,16 @@ Built JournalListing(Session& session, Bookkeeping& bk, const CommandArguments& 
 }
 
 // The class listings: the balance sheet and income statement at a key
-// date, the totals and balances and the monthly figures of a month.
+// date, the totals and balances and the monthly figures of a month, the
+// planning's year overview and its overview of a month.
 bool BalanceOptionsValid(const CommandArguments& split) {
     int level = 0;
     return split.Values.count("--date") && Utf8To1252(split.Values.at("--date")) && LevelOption(split, level);
+}
+
+bool LevelOptionValid(const CommandArguments& split) {
+    int level = 0;
+    return LevelOption(split, level);
 }
 
 bool MonthLevelOptionsValid(const CommandArguments& split) {
@@ -155,6 +163,8 @@ Built ClassListingOf(Evaluation kind, Session& session, Bookkeeping& bk, const C
     choice.SummarizeDebtorsCreditors = split.Flags.count("--summarize") ? 1 : 0;
     if (split.Values.count("--month")) PositiveNumber(split.Values.at("--month"), choice.Month);
     if (split.Values.count("--date")) choice.KeyDateInput = *Utf8To1252(split.Values.at("--date"));
+    // The books are open for reading only: so is their planning file.
+    choice.PlanFileReadOnly = true;
     if (LevelRefused(bk, choice.DetailLevel, err)) return kRefused;
     const std::optional<ClassListingSelection> selection = PrepareClassListing(session, bk, choice);
     if (!selection) return kRefused; // the date or month check's message is on standard error
@@ -182,6 +192,8 @@ const ViewKind kViews[] = {
     {"balance", {"--date", "--level", "--summarize"}, BalanceOptionsValid, ClassListingView<Evaluation::BalanceSheet>},
     {"sums", {"--month", "--level", "--summarize"}, MonthLevelOptionsValid, ClassListingView<Evaluation::SumsBalances>},
     {"monthly", {"--month", "--level"}, MonthLevelOptionsValid, ClassListingView<Evaluation::MonthlyFigures>},
+    {"year-overview", {"--level"}, LevelOptionValid, ClassListingView<Evaluation::YearOverview>},
+    {"month-overview", {"--month", "--level"}, MonthLevelOptionsValid, ClassListingView<Evaluation::MonthOverview>},
 };
 
 // The kind named first; the account sheet also when its name follows its options.

@@ -45,6 +45,12 @@ enum class ColumnId : std::uint8_t {
     CumulativeCredit,
     BalanceDebit,     // balance at the month's end
     BalanceCredit,
+    LastYear,           // planning: last year's figures
+    Budget,             // planning: the budget
+    Estimate,           // planning: the estimate of the months to come
+    Actual,             // planning: the actual figure from the postings
+    ActualPlusEstimate, // planning: actual so far and the estimate of the rest
+    FixWarning,         // planning: a fixed account falls short of its budget
 };
 
 enum class ListingAlign : std::uint8_t { Left, Right };
@@ -113,7 +119,18 @@ struct MonthNo {
     int Month = 0; // 0 = none
 };
 
-using ListingValue = std::variant<std::monostate, ListingText, Currency, AccountNo, PeriodDay, RecordNo, MemoMark, MonthNo>;
+// A figure kept in whole currency units: planning values, and actual
+// figures compared with them.
+struct WholeAmount {
+    std::int64_t Units = 0;
+};
+
+// The mark of a fixed planning account whose actual figure plus the
+// estimate stays below its budget; the screen shows a picture.
+struct FixWarningMark {};
+
+using ListingValue = std::variant<std::monostate, ListingText, Currency, AccountNo, PeriodDay, RecordNo, MemoMark, MonthNo,
+                                  WholeAmount, FixWarningMark>;
 
 enum class ListingRowKind : std::uint8_t {
     Empty,           // an empty line the layout asks for

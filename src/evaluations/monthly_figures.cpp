@@ -96,19 +96,22 @@ private:
 } // namespace
 
 MonthlySelection PrepareMonthlyFigures(Session& session, const Bookkeeping& bk, const MonthlyRequest& request) {
+    return PrepareMonthView(session, bk, request, kCaption);
+}
+
+MonthlySelection PrepareMonthView(Session& session, const Bookkeeping& bk, const MonthlyRequest& request,
+                                  const Text3& captionWords) {
     MonthlySelection sel;
     sel.SelectedMonth = request.SelectedMonth;
     sel.DetailLevel = request.DetailLevel;
-    const DateCheck check{session.Dates, PeriodMonthsOf(bk), session.Language, session.prompter};
-    if (CheckMonthInPeriod(request.SelectedMonth, 1, 1, false, check) != 0) {
+    const std::optional<MonthDays> days = CheckedMonthDays(session, bk, request.SelectedMonth);
+    if (!days) {
         sel.ErrorField = 1;
         return sel;
     }
-    const int month = request.SelectedMonth;
-    sel.FromDayRel = DayCodeToRelative(bk, month * 31 - 30);
-    sel.ToDayRel = DayCodeToRelative(bk, month * 31 + DaysInMonth(bk, month) - 31);
-    const auto names = MonthName(session.Language, month);
-    sel.Caption = Capitals1252(bk.BookkeepingName) + session.Text(kCaption) + (names ? names->LongName : std::string());
+    sel.FromDayRel = days->FromDayRel;
+    sel.ToDayRel = days->ToDayRel;
+    sel.Caption = MonthViewCaption(session, bk, captionWords, request.SelectedMonth);
     return sel;
 }
 

@@ -31,6 +31,10 @@ struct MonthlySelection {
 
 // Checks the month against the period (with its messages) and makes the caption.
 MonthlySelection PrepareMonthlyFigures(Session& session, const Bookkeeping& bk, const MonthlyRequest& request);
+// The same for any view of one month, its caption the bookkeeping's name,
+// `captionWords` and the month's name.
+MonthlySelection PrepareMonthView(Session& session, const Bookkeeping& bk, const MonthlyRequest& request,
+                                  const Text3& captionWords);
 
 struct MonthlyFigures : Listing {
     Currency MonthResult; // positive: a loss

@@ -1,5 +1,7 @@
 #include "evaluations/period_months.h"
 
+#include "model/text_helpers.h"
+
 #include <algorithm>
 
 namespace velmora {
@@ -54,6 +56,21 @@ int DaysInMonth(const Bookkeeping& bk, int month) {
     }
     default: return 31;
     }
+}
+
+MonthDays MonthDayRange(const Bookkeeping& bk, int month) {
+    return {DayCodeToRelative(bk, month * 31 - 30), DayCodeToRelative(bk, month * 31 + DaysInMonth(bk, month) - 31)};
+}
+
+std::optional<MonthDays> CheckedMonthDays(Session& session, const Bookkeeping& bk, int month) {
+    const DateCheck check{session.Dates, PeriodMonthsOf(bk), session.Language, session.prompter};
+    if (CheckMonthInPeriod(month, 1, 1, false, check) != 0) return std::nullopt;
+    return MonthDayRange(bk, month);
+}
+
+std::string MonthViewCaption(const Session& session, const Bookkeeping& bk, const Text3& words, int month) {
+    const auto names = MonthName(session.Language, month);
+    return Capitals1252(bk.BookkeepingName) + session.Text(words) + (names ? names->LongName : std::string());
 }
 
 std::optional<MonthNames> MonthName(UiLanguage lang, int n) {

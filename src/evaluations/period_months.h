@@ -5,6 +5,7 @@
 // from (the latest posting, the period's first day).
 #include "model/bookkeeping.h"
 #include "model/dates.h"
+#include "model/session.h"
 #include "model/ui_language.h"
 
 #include <optional>
@@ -29,6 +30,21 @@ MonthClass ClassifyMonth(const Bookkeeping& bk, int month);
 // Days of a calendar month in the year the period gives it: the start year
 // from the start month on, the end year before it.
 int DaysInMonth(const Bookkeeping& bk, int month);
+
+// The period-relative days of a month's first and last day: the range of
+// the views of one month.
+struct MonthDays {
+    int FromDayRel = 0;
+    int ToDayRel = 0;
+};
+MonthDays MonthDayRange(const Bookkeeping& bk, int month);
+// The month chosen for a view of one month, checked against the period:
+// its days, or nothing after the check's message ("Ausserhalb
+// Buchungsperiode!" and the like).
+std::optional<MonthDays> CheckedMonthDays(Session& session, const Bookkeeping& bk, int month);
+// Such a view's caption: the bookkeeping's name in capitals, the view's
+// words and the month's long name.
+std::string MonthViewCaption(const Session& session, const Bookkeeping& bk, const Text3& words, int month);
 
 // Short and long name of month n (0 = none, 13..24 = n - 12); nothing for
 // other values.

@@ -75,10 +75,12 @@ private:
     }
 
     void Accumulate(PendingLine& line, int j) {
+        // An account before the first line of the level belongs to no line.
+        const bool inLine = !line.NumberText.empty();
+        if (setup_.EachDetailAccount && inLine) setup_.EachDetailAccount(line, j);
         const AccountBlock block = AccountEntries(bk_, j);
         if (block.NotFound) return;
-        // An account before the first line of the level belongs to no line.
-        if (setup_.Accumulate && !line.NumberText.empty()) setup_.Accumulate(line, j, block);
+        if (setup_.Accumulate && inLine) setup_.Accumulate(line, j, block);
         if (setup_.Progress == nullptr) return;
         for (std::int32_t e = block.BlockFirst; e <= block.BlockLast; ++e)
             setup_.Progress->StepProgress(++progressCounter_, bk_.IndexCount());
@@ -88,7 +90,7 @@ private:
         if (line.NumberText.empty()) return;
         const bool allZero = line.RunningBalance.IsZero() &&
                              std::all_of(line.Amounts.begin(), line.Amounts.end(), [](Currency c) { return c.IsZero(); });
-        if (!allZero) {
+        if (!allZero || setup_.WriteEveryLine) {
             if (setup_.WriteLine) setup_.WriteLine(line);
             ++result_.LineCount;
             if (line.RunningBalance > Currency()) result_.ClassDebitTotal += line.RunningBalance;

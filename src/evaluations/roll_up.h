@@ -46,8 +46,14 @@ struct RollUpSetup {
     std::size_t AmountCount = 0;
     // Adds one detail account's entries into the line: the view's filter and sums.
     std::function<void(PendingLine& line, int position, const AccountBlock& block)> Accumulate;
+    // Called for every detail account of a line before its entries, also
+    // for one without postings: the planning overviews add its planned values.
+    std::function<void(PendingLine& line, int position)> EachDetailAccount;
     // Writes a closed line that has a figure other than 0.
     std::function<void(const PendingLine& line)> WriteLine;
+    // The planning overviews list every line that has an account number,
+    // also one whose figures are all 0.
+    bool WriteEveryLine = false;
     StatusWindow* Progress = nullptr; // stepped once per entry visited, out of IndexCount
 };
 

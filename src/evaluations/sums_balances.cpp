@@ -329,20 +329,19 @@ SumsSelection PrepareSumsBalances(Session& session, const Bookkeeping& bk, const
     sel.SelectedMonth = request.SelectedMonth;
     sel.DetailLevel = request.DetailLevel;
     sel.SummarizeDebtorsCreditors = request.DetailLevel == 4 ? request.SummarizeDebtorsCreditors : 0;
-    const DateCheck check{session.Dates, PeriodMonthsOf(bk), session.Language, session.prompter};
-    if (CheckMonthInPeriod(request.SelectedMonth, 1, 1, false, check) != 0) {
+    const std::optional<MonthDays> range = CheckedMonthDays(session, bk, request.SelectedMonth);
+    if (!range) {
         sel.ErrorField = 1;
         return sel;
     }
     const int month = request.SelectedMonth;
     const int days = DaysInMonth(bk, month);
-    sel.FromDayRel = DayCodeToRelative(bk, month * 31 - 30);
-    sel.KeyDayRel = DayCodeToRelative(bk, month * 31 + days - 31);
+    sel.FromDayRel = range->FromDayRel;
+    sel.KeyDayRel = range->ToDayRel;
     sel.PeriodStartRel = DayCodeToRelative(bk, bk.PeriodStartCode);
     const std::string& year = month < bk.PeriodStartMonth ? bk.PeriodEndYearText : bk.PeriodStartYearText;
     sel.KeyDateText = FormatFullDate(days, month, year, session.Dates);
-    const auto names = MonthName(session.Language, month);
-    sel.Caption = Capitals1252(bk.BookkeepingName) + session.Text(kCaption) + (names ? names->LongName : std::string());
+    sel.Caption = MonthViewCaption(session, bk, kCaption, month);
     return sel;
 }
 

@@ -12,7 +12,15 @@ enum class EvaluationMode : std::uint8_t { View = 0, Print = 1, Export = 2 };
 
 // The evaluations that have a window of their own, in which the user makes
 // the choices of a view, a printout or an export.
-enum class Evaluation : std::uint8_t { AccountSheet, Journal, BalanceSheet, SumsBalances, MonthlyFigures };
+enum class Evaluation : std::uint8_t {
+    AccountSheet,
+    Journal,
+    BalanceSheet,
+    SumsBalances,
+    MonthlyFigures,
+    YearOverview,
+    MonthOverview,
+};
 
 enum class ReportKey : std::uint8_t {
     None,

@@ -34,6 +34,10 @@ void AppendValue(std::string& out, const Listing& listing, const ListingValue& v
                 if (v.Flag != 0) out += v.Flag;
             } else if constexpr (std::is_same_v<T, MonthNo>) {
                 if (v.Month != 0) out += std::to_string(v.Month);
+            } else if constexpr (std::is_same_v<T, WholeAmount>) {
+                out += FormatWholeAmount(Currency::FromUnits(v.Units), format.Numbers);
+            } else if constexpr (std::is_same_v<T, FixWarningMark>) {
+                out += kFixWarningText;
             } else {
                 static_assert(std::is_same_v<T, std::monostate>);
             }
@@ -87,6 +91,8 @@ std::string ScreenHeaderLine(const Listing& listing, int headerRow) {
 std::string WidestCell(const Listing& listing, std::size_t column, const ScreenFormat& format) {
     std::optional<Currency> largest;
     std::optional<Currency> smallest;
+    std::optional<std::int64_t> largestWhole;
+    std::optional<std::int64_t> smallestWhole;
     const ListingRow* longest = nullptr;
     std::size_t longestSize = 0;
     for (const ListingRow& row : listing.Rows) {
@@ -94,17 +100,22 @@ std::string WidestCell(const Listing& listing, std::size_t column, const ScreenF
         if (const auto* amount = std::get_if<Currency>(&value)) {
             if (!largest || *amount > *largest) largest = *amount;
             if (!smallest || *amount < *smallest) smallest = *amount;
+        } else if (const auto* whole = std::get_if<WholeAmount>(&value)) {
+            if (!largestWhole || whole->Units > *largestWhole) largestWhole = whole->Units;
+            if (!smallestWhole || whole->Units < *smallestWhole) smallestWhole = whole->Units;
         } else if (const auto* text = std::get_if<ListingText>(&value)) {
             const std::size_t size = text->Indent + listing.TextOf(*text).size();
             if (size > longestSize) longest = &row, longestSize = size;
         }
     }
     std::string widest = longest != nullptr ? ScreenCell(listing, longest, column, format) : std::string();
-    for (const auto& amount : {largest, smallest}) {
-        if (!amount) continue;
-        std::string text = FormatAmount(*amount, format.Numbers);
+    const auto widen = [&widest](std::string text) {
         if (text.size() > widest.size()) widest = std::move(text);
-    }
+    };
+    for (const auto& amount : {largest, smallest})
+        if (amount) widen(FormatAmount(*amount, format.Numbers));
+    for (const auto& units : {largestWhole, smallestWhole})
+        if (units) widen(FormatWholeAmount(Currency::FromUnits(*units), format.Numbers));
     return widest;
 }
 

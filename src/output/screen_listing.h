@@ -12,6 +12,10 @@
 
 namespace velmora {
 
+// The warning mark of a fixed planning account where text stands for the
+// grid's picture.
+inline constexpr char kFixWarningText[] = "!";
+
 struct ScreenFormat {
     DateSettings Dates;
     NumberSettings Numbers;

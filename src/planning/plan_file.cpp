@@ -79,12 +79,12 @@ bool IsDamagedPlanRecord(const PlanRecord& r) {
     return false;
 }
 
-bool OpenPlanFile(Session& session, const std::string& name) {
-    return OpenPlanFileAt(session, BookkeepingFile(session, name, ".PLA"));
+bool OpenPlanFile(Session& session, const std::string& name, bool readOnly) {
+    return OpenPlanFileAt(session, BookkeepingFile(session, name, ".PLA"), readOnly);
 }
 
-bool OpenPlanFileAt(Session& session, const std::filesystem::path& file) {
-    if (session.Plans.Open(file, kPlanRecordSize)) return true;
+bool OpenPlanFileAt(Session& session, const std::filesystem::path& file, bool readOnly) {
+    if (session.Plans.Open(file, kPlanRecordSize, readOnly)) return true;
     ShowError(session.prompter, session.Language,
               session.Text(kCannotOpen) + "\n" + file.string() + ": " + std::strerror(session.Plans.LastError()));
     return false;

@@ -35,10 +35,12 @@ bool IsDamagedPlanRecord(const PlanRecord& record);
 
 // Closes the session's planning file and opens NAME.PLA for the records
 // (created when missing); false after reporting why it cannot be opened.
-bool OpenPlanFile(Session& session, const std::string& name);
+// Read-only (velmora-cli's views), the file must exist and is never
+// written: a damaged record is set to zeros in memory only.
+bool OpenPlanFile(Session& session, const std::string& name, bool readOnly = false);
 // The same for a file under another name: a carry forward builds the next
 // period's planning file under a temporary name first.
-bool OpenPlanFileAt(Session& session, const std::filesystem::path& file);
+bool OpenPlanFileAt(Session& session, const std::filesystem::path& file, bool readOnly = false);
 
 // Reads record `position`. A record that cannot be read or holds a value
 // beyond the limit is reported (naming the bookkeeping and the account),

@@ -11,12 +11,14 @@
 #include "ui/AnschKontoForm.h"
 #include "ui/BilanzForm.h"
 #include "ui/BuchSuchForm.h"
+#include "ui/JahrUeberForm.h"
 #include "ui/JournalForm.h"
 #include "ui/Kontoblatt.h"
 #include "ui/LAMonInputForm.h"
 #include "ui/PlanKtoForm.h"
 #include "ui/MemoForm.h"
 #include "ui/MonEinAusForm.h"
+#include "ui/MonUeberForm.h"
 #include "ui/SumSalForm.h"
 
 #include <QMdiArea>
@@ -85,6 +87,26 @@ QWidget* OpenJournal(const EvaluationDesk& desk, EvaluationMode mode) {
     return journal;
 }
 
+// The overviews plan an account through the planning window, and open an
+// account's planning memo from their "M" column; a memo added or deleted
+// shows at once.
+QWidget* OpenPlanOverview(const EvaluationDesk& desk, PlanOverviewWindow* overview, ReturnView view, MemoCaller caller,
+                          StaleView stale) {
+    overview->SetHooks(ClassListingHooks(desk));
+    PlanOverviewWindow::PlanHooks hooks;
+    if (desk.PlanAccount) hooks.PlanAccount = [desk, view](std::int32_t number) { desk.PlanAccount(view, number); };
+    hooks.AskLastCompleteMonth = desk.AskLastCompleteMonth;
+    hooks.OpenPlanningMemo = [desk, overview, caller, stale](int position) {
+        if (!MemoForm::EditPlanningMemo(desk.session, desk.books, caller, position, overview)) return;
+        desk.views.Mark(stale);
+        overview->Returned();
+    };
+    overview->SetPlanHooks(hooks);
+    ShowListing(*overview, desk.mainWindow, desk.workspace);
+    overview->Start();
+    return overview;
+}
+
 } // namespace
 
 void AskLastCompleteMonth(const EvaluationDesk& desk, QWidget* parent) {
@@ -117,6 +139,8 @@ QWidget* OpenAccountPlanning(const EvaluationDesk& desk, bool takeOver, const st
         returnTo->setEnabled(true);
         returnTo->show();
         returnTo->activateWindow();
+        // An overview beneath counts anew when the input made it stale.
+        if (auto* overview = qobject_cast<ListingWindow*>(returnTo)) overview->Returned();
     });
     planning->setAttribute(Qt::WA_DeleteOnClose);
     ShowListingWindow(*planning, desk.workspace);
@@ -165,6 +189,12 @@ QWidget* OpenEvaluation(const EvaluationDesk& desk, Evaluation evaluation, Evalu
     case Evaluation::BalanceSheet: window = new BilanzForm(desk.session, desk.books, desk.views, mode); break;
     case Evaluation::SumsBalances: window = new SumSalForm(desk.session, desk.books, desk.views, mode); break;
     case Evaluation::MonthlyFigures: window = new MonEinAusForm(desk.session, desk.books, desk.views, mode); break;
+    case Evaluation::YearOverview:
+        return OpenPlanOverview(desk, new JahrUeberForm(desk.session, desk.books, desk.views, mode),
+                                ReturnView::YearOverview, MemoCaller::YearOverview, StaleView::YearOverview);
+    case Evaluation::MonthOverview:
+        return OpenPlanOverview(desk, new MonUeberForm(desk.session, desk.books, desk.views, mode),
+                                ReturnView::MonthOverview, MemoCaller::MonthOverview, StaleView::MonthOverview);
     }
     window->SetHooks(ClassListingHooks(desk));
     ShowListing(*window, desk.mainWindow, desk.workspace);

@@ -36,6 +36,13 @@ struct EvaluationDesk {
     std::function<void()> CancelPostingForm;
     // What the search window was given last, kept while the program runs.
     SearchValues* searchValues = nullptr;
+    // The planning window for an account, opened from an overview (`overview`
+    // says which, to be shown again when it closes); unset, the overviews'
+    // PlanenCtrl stays disabled.
+    std::function<void(ReturnView overview, std::int32_t accountNumber)> PlanAccount = {};
+    // The dialog of the last complete month, shown modally; unset, the
+    // overviews open without asking.
+    std::function<void()> AskLastCompleteMonth = {};
 };
 
 // The window opened: the listing window, or the account sheet's selection dialog.

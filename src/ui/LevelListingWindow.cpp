@@ -1,9 +1,9 @@
 #include "ui/LevelListingWindow.h"
 
-#include "evaluations/class_listing.h"
 #include "evaluations/period_months.h"
 #include "model/bookkeeping.h"
 #include "model/session.h"
+#include "planning/class_listing.h"
 #include "posting/stale_views.h"
 #include "ui/HelpDesk.h"
 #include "ui/QtText.h"
@@ -154,6 +154,7 @@ void LevelListingWindow::ChooseLevel(int level) {
     stufe_[level]->setChecked(true);
     HideListing();
     summarize_ = level == 4 && zusfassBox_ != nullptr && zusfassBox_->isChecked() ? 1 : 0;
+    LevelChosen(level);
     UpdateOk();
 }
 

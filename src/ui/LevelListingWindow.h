@@ -75,6 +75,8 @@ protected:
     // The first heading's first line is current, the listing from its top.
     int FirstCurrentRow() const override { return 3; }
     int FirstCurrentColumn() const override { return texts_.FirstColumn; }
+    // The user chose a level of detail.
+    virtual void LevelChosen(int) {}
 
     int detailLevel_ = 4;
     int summarize_ = 0;

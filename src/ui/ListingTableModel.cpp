@@ -1,7 +1,9 @@
 #include "ui/ListingTableModel.h"
 #include "ui/QtText.h"
 
+#include <QApplication>
 #include <QFont>
+#include <QStyle>
 
 namespace velmora::ui {
 namespace {
@@ -24,11 +26,15 @@ int ListingTableModel::columnCount(const QModelIndex& parent) const {
 QVariant ListingTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.column() >= columnCount()) return {};
     const auto column = static_cast<std::size_t>(index.column());
+    const ListingRow* row = RowAt(index.row());
+    // A fixed account short of its budget shows a picture, not a text.
+    const bool warning = row != nullptr && std::holds_alternative<FixWarningMark>(listing_.ValueAt(*row, column));
     switch (role) {
-    case Qt::DisplayRole: return ToQt(ScreenCell(listing_, RowAt(index.row()), column, format_));
+    case Qt::DisplayRole: return warning ? QVariant() : QVariant(ToQt(ScreenCell(listing_, row, column, format_)));
+    case Qt::DecorationRole:
+        return warning ? QVariant(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning)) : QVariant();
     case Qt::TextAlignmentRole: return Alignment(listing_.Columns[column].Align);
     case Qt::FontRole: {
-        const ListingRow* row = RowAt(index.row());
         if (!listing_.TotalsInBold || row == nullptr ||
             (row->Kind != ListingRowKind::Total && row->Kind != ListingRowKind::BalanceForward))
             return {};

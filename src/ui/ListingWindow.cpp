@@ -136,8 +136,12 @@ void ListingWindow::WithAccountSheetButton(const std::string& caption) {
     kontoblatt_->setText(ToQt(caption));
     kontoblatt_->setEnabled(false);
     connect(kontoblatt_, &QPushButton::clicked, this, [this] { OpenAccountSheet(); });
-    connect(grid_, &QTableView::activated, this, [this] { OpenAccountSheet(); });
+    connect(grid_, &QTableView::activated, this, [this](const QModelIndex& index) { LineActivated(index.column()); });
 }
+
+void ListingWindow::LineActivated(int) { OpenAccountSheet(); }
+
+void ListingWindow::AddFirstRowButton(QPushButton* button) { buttons_->addWidget(button, 0, firstRowButtons_++); }
 
 QGridLayout* ListingWindow::StandardButtons(std::initializer_list<QPushButton*> firstRow) {
     ok_ = MakeButton("OKButton");
@@ -149,6 +153,8 @@ QGridLayout* ListingWindow::StandardButtons(std::initializer_list<QPushButton*> 
     int column = 1;
     if (kontoblatt_ != nullptr) buttons->addWidget(kontoblatt_, 0, column++);
     for (QPushButton* b : firstRow) buttons->addWidget(b, 0, column++);
+    buttons_ = buttons;
+    firstRowButtons_ = column;
     buttons->addWidget(drucken_, 1, 0);
     buttons->addWidget(hilfe_, 1, 1);
     buttons->addWidget(zurueck_, 1, 2);
@@ -205,6 +211,7 @@ void ListingWindow::PressOk() {
         grid_->selectionModel()->setCurrentIndex(model_->index(FirstCurrentRow(), FirstCurrentColumn()),
                                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     grid_->scrollToTop();
+    if (FirstTopRow() > 0) grid_->scrollTo(model_->index(FirstTopRow(), 0), QAbstractItemView::PositionAtTop);
     drucken_->setEnabled(static_cast<bool>(hooks_.Print));
     RowSelected();
     grid_->setFocus();

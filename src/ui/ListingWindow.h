@@ -107,6 +107,8 @@ protected:
     QPushButton* BackButton() const { return zurueck_; }
     QPushButton* AccountSheetButton() const { return kontoblatt_; }
     void WithAccountSheetButton(const std::string& caption);
+    // A button of the window's own, after the others of the first row.
+    void AddFirstRowButton(QPushButton* button);
 
     // Checks the choices with the core's messages; false leaves the focus
     // on the field in error and shows nothing.
@@ -122,11 +124,16 @@ protected:
     // The cell made current after a build, -1 for none.
     virtual int FirstCurrentRow() const { return -1; }
     virtual int FirstCurrentColumn() const { return 0; }
+    // The row shown at the top after a build.
+    virtual int FirstTopRow() const { return 0; }
     // Which view opened the account sheet, for the posting form's marks.
     virtual velmora::ReturnView ReturnViewOf() const { return velmora::ReturnView::MainMenu; }
     // Whether the current row's account may open its sheet (only detail accounts).
     virtual bool AccountSheetAllowed() const { return true; }
     virtual void RowSelected();
+    // The grid's row was opened (double click, Enter) in `column`: by
+    // default the account sheet of its account.
+    virtual void LineActivated(int column);
     virtual void Closing() {}
 
     // OK: prepare, build, tell, and show (or print or export) the listing.
@@ -173,6 +180,8 @@ private:
     QPushButton* drucken_ = nullptr;
     QPushButton* hilfe_ = nullptr;
     QPushButton* zurueck_ = nullptr;
+    QGridLayout* buttons_ = nullptr;
+    int firstRowButtons_ = 0;
     QTableView* grid_ = nullptr;
     ListingTableModel* model_ = nullptr;
     GridColumns* columns_ = nullptr;

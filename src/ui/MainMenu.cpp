@@ -38,6 +38,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -173,6 +174,8 @@ void MainMenu::WireEntries() {
         {"Ansch_BilErf", Evaluation::BalanceSheet, EvaluationMode::View},
         {"Ansch_SumSal", Evaluation::SumsBalances, EvaluationMode::View},
         {"Ansch_MonEA", Evaluation::MonthlyFigures, EvaluationMode::View},
+        {"Planen_JahrUe", Evaluation::YearOverview, EvaluationMode::View},
+        {"Planen_MonUe", Evaluation::MonthOverview, EvaluationMode::View},
     };
     for (const auto& [entry, open] : kActions) handlers_[entry] = [this, open = open] { (this->*open)(); };
     for (const auto& [entry, evaluation, mode] : kEvaluations)
@@ -187,7 +190,13 @@ EvaluationDesk MainMenu::Desk() {
     return EvaluationDesk{
         session_, books_, *views_, this, workspace_,
         [this](PostingCaller caller, PostingFormUse use, std::int32_t number) { ShowPostingFormFor(caller, use, number); },
-        [this] { UnloadPostingForm(this); }, searchValues_.get()};
+        [this] { UnloadPostingForm(this); }, searchValues_.get(),
+        // The overview in front opened the planning window and shows again after it.
+        [this](ReturnView, std::int32_t number) {
+            QMdiSubWindow* overview = workspace_->activeSubWindow();
+            OpenAccountPlanning(Desk(), false, std::to_string(number), overview ? overview->widget() : this);
+        },
+        [this] { AskLastCompleteMonth(Desk(), this); }};
 }
 
 void MainMenu::OpenEvaluationWindow(Evaluation evaluation, EvaluationMode mode) {

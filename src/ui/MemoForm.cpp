@@ -217,10 +217,12 @@ std::optional<std::string> MemoForm::EditPostingMemo(Session& session, Bookkeepi
 
 bool MemoForm::EditPlanningMemo(Session& session, Bookkeeping& bk, MemoCaller caller, int position, QWidget* parent) {
     if (position < 1 || position > bk.AccountCount) return false;
+    const int before = bk.Accounts[static_cast<std::size_t>(position)].AccountMemoFlag;
     MemoEditor editor(session, bk);
     editor.OpenForPlanning(caller, position);
     MemoForm form(session, editor, parent);
-    return form.exec() == QDialog::Accepted;
+    form.exec();
+    return bk.Accounts[static_cast<std::size_t>(position)].AccountMemoFlag != before;
 }
 
 } // namespace velmora::ui

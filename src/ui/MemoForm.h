@@ -41,8 +41,9 @@ public:
     static std::optional<std::string> EditPostingMemo(Session& session, Bookkeeping& bk, MemoCaller caller,
                                                       std::int32_t number, QWidget* parent);
 
-    // The planning memo of the account at `position`, from the planning
-    // window or an overview: true when it was stored or deleted.
+    // The planning memo of the account at chart position `position`, from
+    // the planning window or an overview: true when the account's memo
+    // flag changed (the structure is marked dirty).
     static bool EditPlanningMemo(Session& session, Bookkeeping& bk, MemoCaller caller, int position, QWidget* parent);
 
 protected:

@@ -25,6 +25,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -525,6 +526,7 @@ void PlanKtoForm::closeEvent(QCloseEvent* event) {
         closing_ = true;
         SaveStructureIfDirty(session_, books_);
         emit closed();
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->close();
     }
     event->accept();
 }

@@ -3,6 +3,7 @@
 #ifndef Q_MOC_RUN
 #include "evaluations/balance_sheet.h"
 #include "posting/stale_views.h"
+#include "support/grid_text.h"
 #include "support/listing_screen.h"
 #include "support/sheet_books.h"
 #endif
@@ -25,15 +26,7 @@ using namespace velmora::ui;
 
 namespace {
 
-QStringList GridLines(QTableView* grid) {
-    QStringList lines;
-    for (int r = 0; r < grid->model()->rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < grid->model()->columnCount(); ++c) cells << grid->model()->index(r, c).data().toString();
-        lines << cells.join('\t');
-    }
-    return lines;
-}
+using test::GridLines;
 
 QStringList CoreLines(test::SheetDesk& d, const BalanceRequest& request) {
     const BalanceSelection sel = PrepareBalanceSheet(d.s.session, d.bk, request);

@@ -3,6 +3,7 @@
 #ifndef Q_MOC_RUN
 #include "evaluations/journal.h"
 #include "posting/memo_editor.h"
+#include "support/grid_text.h"
 #include "support/listing_screen.h"
 #include "support/sheet_books.h"
 #endif
@@ -21,15 +22,7 @@ using namespace velmora::ui;
 
 namespace {
 
-QStringList GridLines(QTableView* grid) {
-    QStringList lines;
-    for (int r = 0; r < grid->model()->rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < grid->model()->columnCount(); ++c) cells << grid->model()->index(r, c).data().toString();
-        lines << cells.join('\t');
-    }
-    return lines;
-}
+using test::GridLines;
 
 QStringList CoreLines(test::SheetDesk& d, const JournalRequest& request) {
     JournalMarks marks;

@@ -3,6 +3,7 @@
 // balances.
 #ifndef Q_MOC_RUN
 #include "evaluations/sheet_view.h"
+#include "support/grid_text.h"
 #include "support/sheet_books.h"
 #endif
 #include "ui/AnschKontoForm.h"
@@ -25,15 +26,7 @@ using namespace velmora::ui;
 namespace {
 
 // The rows of the grid as text, one line a row.
-QStringList GridLines(QTableView* grid) {
-    QStringList lines;
-    for (int r = 0; r < grid->model()->rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < grid->model()->columnCount(); ++c) cells << grid->model()->index(r, c).data().toString();
-        lines << cells.join('\t');
-    }
-    return lines;
-}
+using test::GridLines;
 
 int RowOfNumber(QTableView* grid, const QString& number) {
     for (int r = 0; r < grid->model()->rowCount(); ++r)

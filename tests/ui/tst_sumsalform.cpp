@@ -2,6 +2,7 @@
 // core's listing; another level hides it until OK builds it again.
 #ifndef Q_MOC_RUN
 #include "evaluations/sums_balances.h"
+#include "support/grid_text.h"
 #include "support/listing_screen.h"
 #include "support/sheet_books.h"
 #endif
@@ -23,15 +24,7 @@ using namespace velmora::ui;
 
 namespace {
 
-QStringList GridLines(QTableView* grid) {
-    QStringList lines;
-    for (int r = 0; r < grid->model()->rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < grid->model()->columnCount(); ++c) cells << grid->model()->index(r, c).data().toString();
-        lines << cells.join('\t');
-    }
-    return lines;
-}
+using test::GridLines;
 
 QStringList CoreLines(test::SheetDesk& d, const SumsRequest& request) {
     const SumsSelection sel = PrepareSumsBalances(d.s.session, d.bk, request);

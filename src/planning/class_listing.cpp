@@ -1,4 +1,4 @@
-#include "evaluations/class_listing.h"
+#include "planning/class_listing.h"
 
 namespace velmora {
 namespace {
@@ -17,6 +17,10 @@ std::optional<ClassListingSelection> PrepareClassListing(Session& session, const
     case Evaluation::SumsBalances:
         return Accepted(PrepareSumsBalances(session, bk, {c.Month, c.DetailLevel, c.SummarizeDebtorsCreditors}));
     case Evaluation::MonthlyFigures: return Accepted(PrepareMonthlyFigures(session, bk, {c.Month, c.DetailLevel}));
+    case Evaluation::YearOverview:
+        return Accepted(PrepareYearOverview(session, bk, {c.DetailLevel, c.PlanFileReadOnly}));
+    case Evaluation::MonthOverview:
+        return Accepted(PrepareMonthOverview(session, bk, {c.Month, c.DetailLevel, c.PlanFileReadOnly}));
     default:
         return Accepted(PrepareBalanceSheet(session, bk, {c.KeyDateInput, c.DetailLevel, c.SummarizeDebtorsCreditors}));
     }
@@ -33,6 +37,10 @@ BuiltClassListing BuildClassListing(Session& session, Bookkeeping& bk, const Cla
         const ClassLineCounts counts = listing.LineCounts;
         return {std::move(listing), counts};
     }
+    if (const auto* year = std::get_if<YearOverviewSelection>(&selection.Of))
+        return {BuildYearOverview(session, bk, *year), std::nullopt};
+    if (const auto* month = std::get_if<MonthOverviewSelection>(&selection.Of))
+        return {BuildMonthOverview(session, bk, *month), std::nullopt};
     return {BuildMonthlyFigures(session, bk, std::get<MonthlySelection>(selection.Of)), std::nullopt};
 }
 

@@ -1,14 +1,17 @@
 #pragma once
 // The class listings as their windows choose them: the balance sheet and
 // income statement at a key date, the totals and balances and the monthly
-// figures of a month, each at a level of detail, the first two with the
-// debtors and creditors summed at level 4 if asked. One way in for the
-// windows, so that a window of a class listing is its choices panel.
+// figures of a month, the planning's year overview and its month overview,
+// each at a level of detail, the first two with the debtors and creditors
+// summed at level 4 if asked. One way in for the windows, so that a window
+// of a class listing is its choices panel.
 #include "evaluations/balance_sheet.h"
 #include "evaluations/class_line_counts.h"
 #include "evaluations/monthly_figures.h"
 #include "evaluations/sums_balances.h"
 #include "model/report_key.h"
+#include "planning/month_overview.h"
+#include "planning/year_overview.h"
 
 #include <optional>
 #include <string>
@@ -17,16 +20,17 @@
 namespace velmora {
 
 struct ClassListingChoice {
-    Evaluation Kind = Evaluation::BalanceSheet; // BalanceSheet, SumsBalances or MonthlyFigures
+    Evaluation Kind = Evaluation::BalanceSheet; // BalanceSheet, SumsBalances, MonthlyFigures, YearOverview, MonthOverview
     int DetailLevel = 4;
     int SummarizeDebtorsCreditors = 0;
-    int Month = 0;            // totals and balances, monthly figures: calendar month 1..12
+    int Month = 0;            // totals and balances, monthly figures, month overview: calendar month 1..12
     std::string KeyDateInput; // balance sheet: day and month as typed
+    bool PlanFileReadOnly = false; // the overviews, from velmora-cli: the planning file is only read
 };
 
 // The choice as the evaluation's prepare step accepted it.
 struct ClassListingSelection {
-    std::variant<BalanceSelection, SumsSelection, MonthlySelection> Of;
+    std::variant<BalanceSelection, SumsSelection, MonthlySelection, YearOverviewSelection, MonthOverviewSelection> Of;
 };
 
 // Checks the choice with the messages of the date and month checks;
