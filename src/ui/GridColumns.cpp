@@ -10,6 +10,9 @@ namespace velmora::ui {
 GridColumns::GridColumns(QTableView& grid) : QObject(&grid), grid_(grid), viewport_(grid.viewport()) {
     grid_.horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     grid_.horizontalHeader()->setStretchLastSection(false);
+    // The narrow margin columns are laid out a few pixels wide; held to the
+    // header's usual minimum they would push the last column out of view.
+    grid_.horizontalHeader()->setMinimumSectionSize(2);
     viewport_->installEventFilter(this);
     connect(grid_.horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int column, int, int width) { UserSized(column, width); });

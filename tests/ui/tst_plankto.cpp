@@ -8,6 +8,7 @@
 #include "posting/stale_views.h"
 #include "support/sheet_books.h"
 #endif
+#include "ui/LAMonInputForm.h"
 #include "ui/PlanKtoForm.h"
 #include "ui/QtText.h"
 
@@ -116,6 +117,28 @@ private slots:
         QVERIFY(!p.Find<QFrame>("InputBar")->isVisible());
         QTest::keyClick(p.form.get(), Qt::Key_Escape);
         QVERIFY(!p.form->isVisible());
+    }
+
+    // The last complete month: the list shows the current one; Enter takes
+    // the choice; a month outside the period is refused and the dialog stays.
+    void theLastCompleteMonthIsChosenFromTheList() {
+        test::SheetDesk d;
+        d.bk.PeriodEndMonth = 12; // July to December
+        d.bk.LastCompleteMonth = 9;
+        LAMonInputForm form(d.s.session, d.bk);
+        form.show();
+        auto* combo = form.findChild<QComboBox*>("Combo1");
+        QCOMPARE(combo->currentText(), QString("September"));
+        QCOMPARE(combo->itemText(0), QString("Keiner"));
+        combo->setCurrentIndex(1); // January: after the period
+        QTest::keyClick(&form, Qt::Key_Return);
+        QCOMPARE(ToQt(d.s.prompter.Last().text), QString("Ausserhalb Buchungsperiode!"));
+        QVERIFY(form.isVisible());
+        combo->setCurrentIndex(11);
+        QTest::keyClick(&form, Qt::Key_Return);
+        QVERIFY(!form.isVisible());
+        QCOMPARE(d.bk.LastCompleteMonth, 11);
+        QCOMPARE(d.bk.LastMonthAsked, 1);
     }
 };
 
