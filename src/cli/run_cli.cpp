@@ -77,6 +77,9 @@ constexpr const char* kUsageText =
     "  plan NAME --last-complete-month M    the last month with complete postings (0: none)\n"
     "  plan NAME --take-over [--yes]        budgets become estimates (--yes: also where\n"
     "                       an estimate was entered)\n"
+    "  vat-lines NAME [--load FILE]\n"
+    "                       the lines of the VAT pre-declaration; with --load, set them from\n"
+    "                       a UTF-8 file (text, revenue account, tax account, tab-separated)\n"
     "  generate NAME --size demo|full [--seed N]\n"
     "                       make up a bookkeeping in the language of --lang: the demo, or\n"
     "                       the largest the format allows (with NAME.ledger beside it)\n";
@@ -146,6 +149,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (options.Command == "standard") return StandardCommand(options, session, out, err);
     if (options.Command == "search") return SearchCommand(options, session, out, err);
     if (options.Command == "plan") return PlanCommand(options, session, out, err);
+    if (options.Command == "vat-lines") return VatLinesCommand(options, session, out, err);
     if (options.Command == "periodic") return PeriodicCommand(options, session, out, err);
     if (options.Command == "due") return DueCommand(options, session, out, err);
     if (options.Command == "generate") return GenerateCommand(options, session, out, err);
