@@ -42,6 +42,7 @@ enum class AccountListCaller : std::uint8_t {
     AutomaticDefinition,  // the own account of an automatic definition
     PeriodicDefinition,   // the account field of a periodic posting that had the focus last
     AccountPlanning,      // the planning window's account field
+    VatLines,             // the account field of the VAT pre-declaration's lines
 };
 
 } // namespace velmora

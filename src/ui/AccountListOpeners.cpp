@@ -7,6 +7,7 @@
 #include "ui/KontenlisteForm.h"
 #include "ui/PeribuDefForm.h"
 #include "ui/PlanKtoForm.h"
+#include "ui/UstVordeForm.h"
 #include "ui/StaBuDefForm.h"
 
 #include <QPointer>
@@ -91,6 +92,11 @@ std::function<void()> AccountListOpener(Session& session, Bookkeeping& books, QW
 std::function<void()> AccountListOpener(Session& session, Bookkeeping& books, QWidget* owner, PlanKtoForm& planning) {
     return OpenerBeside<PlanKtoForm>(session, books, owner, planning, Always<PlanKtoForm>(AccountListCaller::AccountPlanning),
                                      [](PlanKtoForm& f, std::int32_t number) { f.TakeAccountNumber(std::to_string(number)); });
+}
+
+std::function<void()> AccountListOpener(Session& session, Bookkeeping& books, QWidget* owner, UstVordeForm& lines) {
+    return OpenerBeside<UstVordeForm>(session, books, owner, lines, Always<UstVordeForm>(AccountListCaller::VatLines),
+                                      [](UstVordeForm& f, std::int32_t number) { f.TakeAccountNumber(std::to_string(number)); });
 }
 
 } // namespace velmora::ui

@@ -19,6 +19,7 @@ class BuchenForm;
 class JournalForm;
 class PeribuDefForm;
 class PlanKtoForm;
+class UstVordeForm;
 class StaBuDefForm;
 
 // `owner` is the main window, which keeps the list between uses.
@@ -34,5 +35,7 @@ std::function<void()> AccountListOpener(Session& session, Bookkeeping& books, QW
 std::function<void()> AccountListOpener(Session& session, Bookkeeping& books, QWidget* owner, PeribuDefForm& definition);
 // The planning window's account field.
 std::function<void()> AccountListOpener(Session& session, Bookkeeping& books, QWidget* owner, PlanKtoForm& planning);
+// The account field of the VAT pre-declaration's lines.
+std::function<void()> AccountListOpener(Session& session, Bookkeeping& books, QWidget* owner, UstVordeForm& lines);
 
 } // namespace velmora::ui

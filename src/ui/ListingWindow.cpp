@@ -71,6 +71,13 @@ void ShowListingWindow(QWidget& window, QMdiArea* workspace) {
     frame->showMaximized();
 }
 
+void CloseInWorkspace(QWidget& window, bool& closing, const std::function<void()>& onClose) {
+    if (closing) return;
+    closing = true;
+    onClose();
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(window.parentWidget())) frame->close();
+}
+
 void ShowListing(ListingWindow& window, QWidget* parent, QMdiArea* workspace) {
     window.setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(&window, &ListingWindow::closed, &window, [parent] {

@@ -59,6 +59,9 @@ private:
 // Puts the window into the workspace as a maximized sub-window that goes
 // with it, or, without a workspace, shows it maximized on its own.
 void ShowListingWindow(QWidget& window, QMdiArea* workspace);
+// A window of the workspace closes once: `onClose` runs (saving what it
+// changed, telling who waits for it) and the frame around it goes too.
+void CloseInWorkspace(QWidget& window, bool& closing, const std::function<void()>& onClose);
 
 class ListingWindow : public QWidget {
     Q_OBJECT

@@ -32,6 +32,8 @@
 #include "ui/PeriBuListForm.h"
 #include "ui/StaBuListForm.h"
 #include "ui/StartOptForm.h"
+#include "ui/UstVordeForm.h"
+#include "ui/ListingWindow.h"
 
 #include <QCloseEvent>
 #include <QTimer>
@@ -163,6 +165,7 @@ void MainMenu::WireEntries() {
         {"Planen_Konto", &MainMenu::ShowAccountPlanning},
         {"Planen_UebernahmeBud", &MainMenu::StartBudgetTakeOver},
         {"Planen_LetztMon", &MainMenu::AskLastCompleteMonthFromMenu},
+        {"Optionen_UstVorDef", &MainMenu::ShowVatLineDefinition},
         {"Optionen_Buchungsformular", &MainMenu::ShowPostingFormOptionsWindow},
         {"Optionen_Kontoblatt", &MainMenu::ShowSheetOptionsWindow},
         {"Hilfe_Ueber", &MainMenu::ShowAbout},
@@ -206,6 +209,19 @@ void MainMenu::OpenEvaluationWindow(Evaluation evaluation, EvaluationMode mode) 
 void MainMenu::ShowAccountPlanning() { OpenAccountPlanning(Desk(), false, {}, this); }
 void MainMenu::StartBudgetTakeOver() { OpenAccountPlanning(Desk(), true, {}, this); }
 void MainMenu::AskLastCompleteMonthFromMenu() { AskLastCompleteMonth(Desk(), this); }
+
+// The VAT pre-declaration's lines; closing the window has saved them.
+void MainMenu::ShowVatLineDefinition() {
+    auto* lines = new UstVordeForm(session_, books_);
+    lines->SetAccountListOpener(AccountListOpener(session_, books_, this, *lines));
+    lines->setAttribute(Qt::WA_DeleteOnClose);
+    connect(lines, &UstVordeForm::closed, this, [this] {
+        UpdateMainMenu();
+        show();
+        activateWindow();
+    });
+    ShowListingWindow(*lines, workspace_);
+}
 
 void MainMenu::ShowPostingSearch() {
     views_->Origin.PostingCaller = PostingCaller::MainMenu;

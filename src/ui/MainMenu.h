@@ -116,6 +116,7 @@ private:
     void ShowAccountPlanning();
     void StartBudgetTakeOver();
     void AskLastCompleteMonthFromMenu();
+    void ShowVatLineDefinition();
     // The posting form for new postings, or for one posting of another window.
     void ShowPostingFormFor(PostingCaller caller, PostingFormUse use, std::int32_t number);
     void ShowPostingFormForNewPostings();

@@ -13,6 +13,7 @@
 #include "posting/stale_views.h"
 #include "ui/Controls.h"
 #include "ui/HelpDesk.h"
+#include "ui/ListingWindow.h"
 #include "ui/QtText.h"
 
 #include <QCloseEvent>
@@ -522,12 +523,10 @@ void PlanKtoForm::keyPressEvent(QKeyEvent* event) {
 }
 
 void PlanKtoForm::closeEvent(QCloseEvent* event) {
-    if (!closing_) {
-        closing_ = true;
+    CloseInWorkspace(*this, closing_, [this] {
         SaveStructureIfDirty(session_, books_);
         emit closed();
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->close();
-    }
+    });
     event->accept();
 }
 
