@@ -32,7 +32,9 @@ const std::map<std::string, bool>& CommandOptions() {
         // search
         {"--memo", true}, {"--whole-words", false}, {"--observe-case", false}, {"--add-up", false},
         // plan
-        {"--fixed", true}, {"--last-complete-month", true}, {"--take-over", false}};
+        {"--fixed", true}, {"--last-complete-month", true}, {"--take-over", false},
+        // view vat
+        {"--check", false}};
     return options;
 }
 

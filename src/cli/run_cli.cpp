@@ -44,6 +44,10 @@ constexpr const char* kUsageText =
     "                       totals and balances for a month: caption, two header rows, rows\n"
     "  view monthly NAME --month M --level L\n"
     "                       expenditure and revenue of a month: caption, rows\n"
+    "  view vat NAME [--from DATE --to DATE] [--check]\n"
+    "                       the VAT pre-declaration's values for the range (the period's first\n"
+    "                       day to the latest posting without one); --check checks the tax\n"
+    "                       postings and prints what it found after the rows\n"
     "  search NAME (--text WORDS | --memo WORDS | --amount A | --open-items) [--from DATE --to DATE]\n"
     "              [--account N] [--whole-words] [--observe-case] [--add-up]\n"
     "                       the search window's result list: postings by text, memo text,\n"
@@ -144,6 +148,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (options.Command == "chart") return ChartCommand(options, session, out, err);
     if (options.Command == "view" && !options.Arguments.empty() && options.Arguments[0] == "memos")
         return MemosView(options, session, out, err);
+    if (options.Command == "view" && !options.Arguments.empty() && options.Arguments[0] == "vat")
+        return VatView(options, session, out, err);
     if (options.Command == "view") return ViewCommand(options, session, out, err);
     if (options.Command == "memo") return MemoCommand(options, session, out, err);
     if (options.Command == "standard") return StandardCommand(options, session, out, err);

@@ -51,6 +51,11 @@ enum class ColumnId : std::uint8_t {
     Actual,             // planning: the actual figure from the postings
     ActualPlusEstimate, // planning: actual so far and the estimate of the rest
     FixWarning,         // planning: a fixed account falls short of its budget
+    VatLine,            // VAT pre-declaration: the line's number
+    TurnoverGross,      // VAT pre-declaration: turnover including tax
+    TurnoverNet,        // VAT pre-declaration: turnover excluding tax
+    Tax,                // VAT pre-declaration: the tax
+    VatCheck,           // VAT pre-declaration: "OK" or the difference the checks found
 };
 
 enum class ListingAlign : std::uint8_t { Left, Right };
@@ -67,6 +72,7 @@ struct ListingColumn {
     // How many characters a rule row draws in this column on screen; 0:
     // the column stays empty in rule rows.
     int RuleWidth = 0;
+    std::string Title3; // a third heading row (the VAT pre-declaration's)
 };
 
 // A column as an evaluation lays it out, its heading in three languages.
@@ -129,8 +135,16 @@ struct WholeAmount {
 // estimate stays below its budget; the screen shows a picture.
 struct FixWarningMark {};
 
+// A figure that shows a negative value as its absolute value in
+// parentheses and a zero not at all, in whole units or in cents: the
+// columns of the VAT pre-declaration, as the tax office's form has them.
+struct BracketedAmount {
+    Currency Amount;
+    bool WholeUnits = false;
+};
+
 using ListingValue = std::variant<std::monostate, ListingText, Currency, AccountNo, PeriodDay, RecordNo, MemoMark, MonthNo,
-                                  WholeAmount, FixWarningMark>;
+                                  WholeAmount, FixWarningMark, BracketedAmount>;
 
 enum class ListingRowKind : std::uint8_t {
     Empty,           // an empty line the layout asks for

@@ -23,14 +23,6 @@ constexpr Text3 kMonth{"&Monat:", "&Month", "&Mois"};
 constexpr Text3 kPeriod{"&Periode:", "&Period", "&P\xE9riode"};
 constexpr Text3 kOpenItems{"&Offene Posten", "&Open items", "Articles &non-r\xE9gl\xE9s"};
 constexpr Text3 kBalance{"Konto&stand", "Current &balance", "&Solde"};
-// The date labels show the order in which day and month are typed.
-constexpr Text3 kFromDayFirst{"Von, [TT", "From, [DD", "Du, [JJ"};
-constexpr Text3 kToDayFirst{"Bis, [TT", "To, [DD", "Au, [JJ"};
-constexpr Text3 kFromMonthFirst{"Von, [MM", "From, [MM", "Du, [MM"};
-constexpr Text3 kToMonthFirst{"Bis, [MM", "To, [MM", "Au, [MM"};
-constexpr Text3 kDayFirstEnd{"MM]:", "MM]:", "MM]:"};
-constexpr Text3 kMonthFirstEnd{"TT]:", "DD]:", "JJ]:"};
-
 SheetRange MonthRange(const Bookkeeping& bk, int month) {
     const int days = DaysInMonth(bk, month);
     return {month * 31 - 30, month * 31 + days - 31, 1, month, days, month};
@@ -78,12 +70,9 @@ SheetDialogCaptions SheetSelectionDialog::Captions() const {
     c.Period = Pick(lang, kPeriod);
     c.OpenItems = Pick(lang, kOpenItems);
     c.CurrentBalance = Pick(lang, kBalance);
-    const std::string& sep = session_.Dates.DateSeparator;
-    const bool dayFirst = session_.Dates.DateOrder == "DMY";
-    c.FromDateLabel = Pick(lang, dayFirst ? kFromDayFirst : kFromMonthFirst) + sep +
-                      Pick(lang, dayFirst ? kDayFirstEnd : kMonthFirstEnd);
-    c.ToDateLabel = Pick(lang, dayFirst ? kToDayFirst : kToMonthFirst) + sep +
-                      Pick(lang, dayFirst ? kDayFirstEnd : kMonthFirstEnd);
+    // The date labels show the order in which day and month are typed.
+    c.FromDateLabel = DateRangeLabel(lang, session_.Dates, false);
+    c.ToDateLabel = DateRangeLabel(lang, session_.Dates, true);
     c.CurrentBalanceEnabled = mode_ == EvaluationMode::View;
     return c;
 }

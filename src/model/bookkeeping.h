@@ -85,6 +85,9 @@ struct ViewState {
     int SelectedMonth = 0;          // calendar month of the month lists; 0 = not yet chosen
     std::string AccountNumberInput; // the account number last typed
     std::int32_t SearchHitNumber = 0; // posting the search asks the account sheet to show; 0 = none
+    // The range of the VAT pre-declaration's values, offered again at its next opening.
+    std::string VatFromDateText;
+    std::string VatToDateText;
 };
 
 struct Bookkeeping {

@@ -196,6 +196,12 @@ std::string ShortDateHint(UiLanguage lang, const DateSettings& ds) {
     return ds.DateOrder == "DMY" ? "[" + day + sep + "MM]:" : "[MM" + sep + day + "]:";
 }
 
+std::string DateRangeLabel(UiLanguage lang, const DateSettings& ds, bool last) {
+    constexpr Text3 kFrom{"Von", "From", "Du"};
+    constexpr Text3 kTo{"Bis", "To", "Au"};
+    return Pick(lang, last ? kTo : kFrom) + ", " + ShortDateHint(lang, ds);
+}
+
 std::string CenturyOf(std::string_view yearText) {
     // Two-digit years: 00..49 are this century, 50..99 the last one.
     return NumericValue(yearText) < 50 ? "20" : "19";

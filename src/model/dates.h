@@ -75,6 +75,9 @@ inline constexpr Text3 kDayLetters{"TT", "DD", "JJ"};
 // "[TT.MM]:" and the like: how a date without a year is typed, in the
 // user's order and separator.
 std::string ShortDateHint(UiLanguage lang, const DateSettings& ds);
+// The caption of a range's first or last date field: "Von, [TT.MM]:",
+// "Bis, [TT.MM]:" and the like.
+std::string DateRangeLabel(UiLanguage lang, const DateSettings& ds, bool last);
 std::string CenturyOf(std::string_view yearText);
 
 // The numeric value of a text the way the date fields read it: leading

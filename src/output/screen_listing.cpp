@@ -38,6 +38,8 @@ void AppendValue(std::string& out, const Listing& listing, const ListingValue& v
                 out += FormatWholeAmount(Currency::FromUnits(v.Units), format.Numbers);
             } else if constexpr (std::is_same_v<T, FixWarningMark>) {
                 out += kFixWarningText;
+            } else if constexpr (std::is_same_v<T, BracketedAmount>) {
+                out += FormatBracketed(v, format.Numbers);
             } else {
                 static_assert(std::is_same_v<T, std::monostate>);
             }
@@ -46,6 +48,13 @@ void AppendValue(std::string& out, const Listing& listing, const ListingValue& v
 }
 
 } // namespace
+
+std::string FormatBracketed(const BracketedAmount& figure, const NumberSettings& ns) {
+    if (figure.Amount == Currency()) return {};
+    const Currency magnitude = Abs(figure.Amount);
+    const std::string shown = figure.WholeUnits ? FormatWholeAmount(magnitude, ns) : FormatAmount(magnitude, ns);
+    return figure.Amount < Currency() ? "(" + shown + ")" : shown;
+}
 
 void AppendScreenCell(std::string& out, const Listing& listing, const ListingRow* row, std::size_t column,
                       const ScreenFormat& format) {
@@ -63,7 +72,8 @@ std::string ScreenCell(const Listing& listing, const ListingRow* row, std::size_
 
 std::string ScreenTitle(const Listing& listing, int headerRow, std::size_t column) {
     if (column >= listing.Columns.size()) return {};
-    return headerRow == 0 ? listing.Columns[column].Title : listing.Columns[column].Title2;
+    const ListingColumn& c = listing.Columns[column];
+    return headerRow == 0 ? c.Title : headerRow == 1 ? c.Title2 : c.Title3;
 }
 
 void AppendScreenLine(std::string& out, const Listing& listing, const ListingRow* row, const ScreenFormat& format) {
@@ -95,6 +105,7 @@ std::string WidestCell(const Listing& listing, std::size_t column, const ScreenF
     std::optional<std::int64_t> smallestWhole;
     const ListingRow* longest = nullptr;
     std::size_t longestSize = 0;
+    std::string bracketed;
     for (const ListingRow& row : listing.Rows) {
         const ListingValue& value = listing.ValueAt(row, column);
         if (const auto* amount = std::get_if<Currency>(&value)) {
@@ -103,6 +114,10 @@ std::string WidestCell(const Listing& listing, std::size_t column, const ScreenF
         } else if (const auto* whole = std::get_if<WholeAmount>(&value)) {
             if (!largestWhole || whole->Units > *largestWhole) largestWhole = whole->Units;
             if (!smallestWhole || whole->Units < *smallestWhole) smallestWhole = whole->Units;
+        } else if (const auto* figure = std::get_if<BracketedAmount>(&value)) {
+            // The figures of a column share their unit: the widest shows the longest.
+            const std::string shown = FormatBracketed(*figure, format.Numbers);
+            if (shown.size() > bracketed.size()) bracketed = shown;
         } else if (const auto* text = std::get_if<ListingText>(&value)) {
             const std::size_t size = text->Indent + listing.TextOf(*text).size();
             if (size > longestSize) longest = &row, longestSize = size;
@@ -116,6 +131,7 @@ std::string WidestCell(const Listing& listing, std::size_t column, const ScreenF
         if (amount) widen(FormatAmount(*amount, format.Numbers));
     for (const auto& units : {largestWhole, smallestWhole})
         if (units) widen(FormatWholeAmount(Currency::FromUnits(*units), format.Numbers));
+    widen(bracketed);
     return widest;
 }
 

@@ -21,10 +21,13 @@ struct ScreenFormat {
     NumberSettings Numbers;
 };
 
+// A figure in parentheses when negative, empty when zero.
+std::string FormatBracketed(const BracketedAmount& figure, const NumberSettings& ns);
+
 // The text of a cell; an empty text for the row after a block of five
 // (row nullptr) and for a column beyond the listing's.
 std::string ScreenCell(const Listing& listing, const ListingRow* row, std::size_t column, const ScreenFormat& format);
-// The text of a heading cell in header row 0 or 1.
+// The text of a heading cell in header row 0, 1 or 2.
 std::string ScreenTitle(const Listing& listing, int headerRow, std::size_t column);
 // The same, added to `out`: a listing of tens of thousands of rows is made
 // line by line into one buffer.

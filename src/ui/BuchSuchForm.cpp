@@ -42,8 +42,6 @@ constexpr Text3 kBetrAdd{"Betr\xE4ge gefundener Buchungen addieren", "Add &up am
 constexpr Text3 kStart{"Suche starten", "&Start search", "&Rechercher"};
 constexpr Text3 kAendern{"&Aendern", "&Edit", "&Edition"};
 constexpr Text3 kKopieren{"&Kopieren", "&Copy", "&Copier"};
-constexpr Text3 kVon{"Von", "From", "Du"};
-constexpr Text3 kBis{"Bis", "To", "Au"};
 // The French interface names no account (as the posting form's own list does).
 constexpr Text3 kAccountIs{"Das Konto heisst: ", "The account name is: ", ""};
 
@@ -194,9 +192,8 @@ void BuchSuchForm::SetCaptions() {
     OkButton()->setText(text(kStart));
     aendern_->setText(text(kAendern));
     kopieren_->setText(text(kKopieren));
-    const std::string hint = ", " + ShortDateHint(session_.Language, session_.Dates);
-    vonDatumLabel_->setText(ToQt(session_.Text(kVon) + hint));
-    bisDatumLabel_->setText(ToQt(session_.Text(kBis) + hint));
+    vonDatumLabel_->setText(ToQt(DateRangeLabel(session_.Language, session_.Dates, false)));
+    bisDatumLabel_->setText(ToQt(DateRangeLabel(session_.Language, session_.Dates, true)));
 }
 
 void BuchSuchForm::SetHooks(Hooks hooks) {

@@ -20,6 +20,7 @@
 #include "ui/MonEinAusForm.h"
 #include "ui/MonUeberForm.h"
 #include "ui/SumSalForm.h"
+#include "ui/UstVorShoForm.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -145,6 +146,18 @@ QWidget* OpenAccountPlanning(const EvaluationDesk& desk, bool takeOver, const st
     planning->setAttribute(Qt::WA_DeleteOnClose);
     ShowListingWindow(*planning, desk.workspace);
     return planning;
+}
+
+QWidget* OpenVatValues(const EvaluationDesk& desk) {
+    auto* values = new UstVorShoForm(desk.session, desk.books, desk.views);
+    UstVorShoForm::Hooks hooks;
+    hooks.EditPosting = [desk](std::int32_t n) {
+        desk.OpenPostingForm(PostingCaller::VatValues, PostingFormUse::EditOne, n);
+    };
+    hooks.CancelPostingForm = desk.CancelPostingForm;
+    values->SetHooks(hooks);
+    ShowListing(*values, desk.mainWindow, desk.workspace);
+    return values;
 }
 
 QWidget* OpenPostingSearch(const EvaluationDesk& desk, const SearchOrigin& origin, QWidget* returnTo) {

@@ -56,6 +56,10 @@ QWidget* OpenAccountPlanning(const EvaluationDesk& desk, bool takeOver, const st
 // The question for the last complete month, the structure saved after it.
 void AskLastCompleteMonth(const EvaluationDesk& desk, QWidget* parent);
 
+// The VAT pre-declaration's values; a tax posting to correct opens in the
+// posting form, which hands control back to the values.
+QWidget* OpenVatValues(const EvaluationDesk& desk);
+
 // The search window, over all postings from the main window, or from an
 // account sheet (`returnTo`, shown again when the search closes).
 QWidget* OpenPostingSearch(const EvaluationDesk& desk, const SearchOrigin& origin, QWidget* returnTo);

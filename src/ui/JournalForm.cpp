@@ -45,13 +45,6 @@ constexpr Text3 kAendern{"&Aendern", "&Edit", "&Edition"};
 constexpr Text3 kLoeschen{"L\xF6schen", "De&lete", "&Supprimer"};
 constexpr Text3 kKontenliste{"&Kontenliste", "&Chart of accounts", "&Plan comptable"};
 constexpr Text3 kAccountIs{"Das Konto heisst: ", "The account name is: ", "L'intitul\xE9 du compte est: "};
-// The date labels show the order in which day and month are typed.
-constexpr Text3 kFromDayFirst{"Von, [TT", "From, [DD", "Du, [JJ"};
-constexpr Text3 kToDayFirst{"Bis, [TT", "To, [DD", "Au, [JJ"};
-constexpr Text3 kFromMonthFirst{"Von, [MM", "From, [MM", "Du, [MM"};
-constexpr Text3 kToMonthFirst{"Bis, [MM", "To, [MM", "Au, [MM"};
-constexpr Text3 kDayFirstEnd{"MM]:", "MM]:", "MM]:"};
-constexpr Text3 kMonthFirstEnd{"TT]:", "DD]:", "JJ]:"};
 
 QLabel* Label(QWidget* parent, const char* name) {
     auto* l = new QLabel(parent);
@@ -180,11 +173,9 @@ void JournalForm::SetCaptions() {
     bisNummerLabel_->setText(text(kBisNummer));
     vonKontoLabel_->setText(text(kVonKonto));
     bisKontoLabel_->setText(text(kBisKonto));
-    const bool dayFirst = session_.Dates.DateOrder == "DMY";
-    const std::string separator = session_.Dates.DateSeparator;
-    const std::string end = Pick(lang, dayFirst ? kDayFirstEnd : kMonthFirstEnd);
-    vonDatumLabel_->setText(ToQt(Pick(lang, dayFirst ? kFromDayFirst : kFromMonthFirst) + separator + end));
-    bisDatumLabel_->setText(ToQt(Pick(lang, dayFirst ? kToDayFirst : kToMonthFirst) + separator + end));
+    // The date labels show the order in which day and month are typed.
+    vonDatumLabel_->setText(ToQt(DateRangeLabel(lang, session_.Dates, false)));
+    bisDatumLabel_->setText(ToQt(DateRangeLabel(lang, session_.Dates, true)));
     SetStandardCaptions();
     aendern_->setText(text(kAendern));
     loeschen_->setText(text(kLoeschen));

@@ -52,7 +52,7 @@ QVariant ListingTableModel::headerData(int section, Qt::Orientation orientation,
     if (role == Qt::DisplayRole) {
         // A second heading row stands under the first in the same header cell.
         std::string title = ScreenTitle(listing_, 0, column);
-        if (listing_.HeaderRows > 1) title += "\n" + ScreenTitle(listing_, 1, column);
+        for (int h = 1; h < listing_.HeaderRows; ++h) title += "\n" + ScreenTitle(listing_, h, column);
         return ToQt(title);
     }
     if (role == Qt::TextAlignmentRole) return Alignment(listing_.Columns[column].TitleAlign);

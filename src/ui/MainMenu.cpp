@@ -166,6 +166,7 @@ void MainMenu::WireEntries() {
         {"Planen_UebernahmeBud", &MainMenu::StartBudgetTakeOver},
         {"Planen_LetztMon", &MainMenu::AskLastCompleteMonthFromMenu},
         {"Optionen_UstVorDef", &MainMenu::ShowVatLineDefinition},
+        {"Ansch_UstVoran", &MainMenu::ShowVatValues},
         {"Optionen_Buchungsformular", &MainMenu::ShowPostingFormOptionsWindow},
         {"Optionen_Kontoblatt", &MainMenu::ShowSheetOptionsWindow},
         {"Hilfe_Ueber", &MainMenu::ShowAbout},
@@ -222,6 +223,8 @@ void MainMenu::ShowVatLineDefinition() {
     });
     ShowListingWindow(*lines, workspace_);
 }
+
+void MainMenu::ShowVatValues() { OpenVatValues(Desk()); }
 
 void MainMenu::ShowPostingSearch() {
     views_->Origin.PostingCaller = PostingCaller::MainMenu;

@@ -117,6 +117,7 @@ private:
     void StartBudgetTakeOver();
     void AskLastCompleteMonthFromMenu();
     void ShowVatLineDefinition();
+    void ShowVatValues();
     // The posting form for new postings, or for one posting of another window.
     void ShowPostingFormFor(PostingCaller caller, PostingFormUse use, std::int32_t number);
     void ShowPostingFormForNewPostings();
