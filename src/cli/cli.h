@@ -64,6 +64,7 @@ int PeriodicCommand(const Options& options, Session& session, std::ostream& out,
 int DueCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int SearchCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int PlanCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
+int StatisticsView(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int VatView(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int VatLinesCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int StandardCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);

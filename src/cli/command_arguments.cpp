@@ -34,7 +34,9 @@ const std::map<std::string, bool>& CommandOptions() {
         // plan
         {"--fixed", true}, {"--last-complete-month", true}, {"--take-over", false},
         // view vat
-        {"--check", false}};
+        {"--check", false},
+        // view statistics
+        {"--revenue-expenditure", false}, {"--liquidity", false}};
     return options;
 }
 

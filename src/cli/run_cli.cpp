@@ -44,6 +44,9 @@ constexpr const char* kUsageText =
     "                       totals and balances for a month: caption, two header rows, rows\n"
     "  view monthly NAME --month M --level L\n"
     "                       expenditure and revenue of a month: caption, rows\n"
+    "  view statistics NAME (--revenue-expenditure | --liquidity [--accounts N,N,...])\n"
+    "                       revenue and expenditure by month with totals and the monthly\n"
+    "                       averages, or the liquidity of the chosen accounts by month\n"
     "  view vat NAME [--from DATE --to DATE] [--check]\n"
     "                       the VAT pre-declaration's values for the range (the period's first\n"
     "                       day to the latest posting without one); --check checks the tax\n"
@@ -148,6 +151,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (options.Command == "chart") return ChartCommand(options, session, out, err);
     if (options.Command == "view" && !options.Arguments.empty() && options.Arguments[0] == "memos")
         return MemosView(options, session, out, err);
+    if (options.Command == "view" && !options.Arguments.empty() && options.Arguments[0] == "statistics")
+        return StatisticsView(options, session, out, err);
     if (options.Command == "view" && !options.Arguments.empty() && options.Arguments[0] == "vat")
         return VatView(options, session, out, err);
     if (options.Command == "view") return ViewCommand(options, session, out, err);
