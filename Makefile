@@ -1,7 +1,7 @@
 # The two commands of the README: `make run` and `make test`. Each installs
 # what is missing (Debian 12 packages) and then builds.
 
-PACKAGES := qt6-base-dev libqt6svg6 libgl-dev cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev nlohmann-json3-dev libsodium-dev \
+PACKAGES := qt6-base-dev qt6-charts-dev libqt6opengl6-dev libqt6svg6 libgl-dev cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev nlohmann-json3-dev libsodium-dev \
             fonts-dejavu-core fonts-liberation
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)

@@ -36,7 +36,7 @@ const std::map<std::string, bool>& CommandOptions() {
         // view vat
         {"--check", false},
         // view statistics
-        {"--revenue-expenditure", false}, {"--liquidity", false}};
+        {"--revenue-expenditure", false}, {"--liquidity", false}, {"--png", true}};
     return options;
 }
 

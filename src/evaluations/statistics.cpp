@@ -81,6 +81,14 @@ void AddTotals(Listing& listing, const MonthlySums& sums) {
     listing.Add(row, values);
 }
 
+ListingColumn Column(ColumnId id, std::string title, ListingAlign align) {
+    ListingColumn c;
+    c.Id = id;
+    c.Title = std::move(title);
+    c.Align = c.TitleAlign = align;
+    return c;
+}
+
 Currency Divided(Currency amount, double months) {
     return Currency::FromTicks(static_cast<std::int64_t>(std::llround(static_cast<double>(amount.Ticks()) / months)));
 }
@@ -177,6 +185,50 @@ std::optional<Statistics> BuildStatistics(Session& session, Bookkeeping& bk, Sta
         out.Averages = MonthlyAverages{*months, Divided(sums.TotalA, *months), Divided(sums.TotalB, *months),
                                        Divided(sums.TotalA - sums.TotalB, *months)};
     return out;
+}
+
+Listing LiquidityByAccount(Session& session, Bookkeeping& bk) {
+    EnsureAccountOrder(session, bk);
+    Listing listing;
+    listing.Language = session.Language;
+    listing.Caption = StatisticsTitle(StatisticsKind::Liquidity, session.Language);
+    listing.Columns.push_back(Column(ColumnId::Text, Pick(session.Language, kMonthTitle), ListingAlign::Left));
+    const int first = bk.PeriodStartMonth, last = PeriodMonthOrder(bk, LatestPostingMonth(bk));
+    const std::size_t months = static_cast<std::size_t>(std::max(last - first + 1, 0));
+    std::vector<std::vector<Currency>> balances;
+    for (const LiquidityEntry& account : LiquidityList(bk)) {
+        std::array<Currency, 13> net{};
+        if (!WalkAccount(session, bk, FindAccount(bk, account.Number),
+                         [&net](int m, Currency amount) { net[static_cast<std::size_t>(m)] += amount; })) {
+            listing.Status = ListingStatus::ReadFailed;
+            return listing;
+        }
+        std::vector<Currency> cumulated(months);
+        Currency sum;
+        for (std::size_t k = 0; k < months; ++k) {
+            const int i = first + static_cast<int>(k);
+            sum += net[static_cast<std::size_t>(i > 12 ? i - 12 : i)];
+            cumulated[k] = sum;
+        }
+        balances.push_back(std::move(cumulated));
+        listing.Columns.push_back(
+            Column(ColumnId::Balance, std::to_string(account.Number) + " " + account.Name, ListingAlign::Right));
+    }
+    listing.Columns.push_back(Column(ColumnId::Balance, Pick(session.Language, kLiquidityTitle), ListingAlign::Right));
+    for (std::size_t k = 0; k < months; ++k) {
+        std::vector<ListingValue> values{
+            listing.AddText(MonthName(session.Language, first + static_cast<int>(k)).value_or(MonthNames{}).ShortName)};
+        Currency sum;
+        for (const std::vector<Currency>& account : balances) {
+            values.push_back(WholeAmount{Units(account[k])});
+            sum += account[k];
+        }
+        values.push_back(WholeAmount{Units(sum)});
+        ListingRow row;
+        row.Kind = ListingRowKind::Line;
+        listing.Add(row, values);
+    }
+    return listing;
 }
 
 std::string MonthsText(double months) {

@@ -68,6 +68,12 @@ inline constexpr Text3 kNoLiquidityAccounts{
 // order first.
 std::optional<Statistics> BuildStatistics(Session& session, Bookkeeping& bk, StatisticsKind kind);
 
+// The liquidity of each liquidity account and of all together at each
+// month's end, for the chart: a row a month (the month's short name, then
+// a figure per account in list order, then the sum, whole units); a
+// column per account titled with its number and name.
+Listing LiquidityByAccount(Session& session, Bookkeeping& bk);
+
 // The averages panel: its lines (the window joins them), the first empty.
 std::vector<std::string> AveragesPanelLines(const MonthlyAverages& averages, const NumberSettings& ns, UiLanguage lang);
 // Before a first run the panel shows only its heading.

@@ -32,6 +32,7 @@
 #include "ui/PeriBuListForm.h"
 #include "ui/StaBuListForm.h"
 #include "ui/StartOptForm.h"
+#include "ui/StatistikForm.h"
 #include "ui/UstVordeForm.h"
 #include "ui/ListingWindow.h"
 
@@ -167,6 +168,7 @@ void MainMenu::WireEntries() {
         {"Planen_LetztMon", &MainMenu::AskLastCompleteMonthFromMenu},
         {"Optionen_UstVorDef", &MainMenu::ShowVatLineDefinition},
         {"Ansch_UstVoran", &MainMenu::ShowVatValues},
+        {"Ansch_Stat", &MainMenu::ShowStatistics},
         {"Optionen_Buchungsformular", &MainMenu::ShowPostingFormOptionsWindow},
         {"Optionen_Kontoblatt", &MainMenu::ShowSheetOptionsWindow},
         {"Hilfe_Ueber", &MainMenu::ShowAbout},
@@ -211,20 +213,28 @@ void MainMenu::ShowAccountPlanning() { OpenAccountPlanning(Desk(), false, {}, th
 void MainMenu::StartBudgetTakeOver() { OpenAccountPlanning(Desk(), true, {}, this); }
 void MainMenu::AskLastCompleteMonthFromMenu() { AskLastCompleteMonth(Desk(), this); }
 
-// The VAT pre-declaration's lines; closing the window has saved them.
-void MainMenu::ShowVatLineDefinition() {
-    auto* lines = new UstVordeForm(session_, books_);
-    lines->SetAccountListOpener(AccountListOpener(session_, books_, this, *lines));
-    lines->setAttribute(Qt::WA_DeleteOnClose);
-    connect(lines, &UstVordeForm::closed, this, [this] {
+// A window of the workspace that saves what it changed when it closes;
+// then the main window takes over again.
+template <typename Window>
+void MainMenu::ShowWorkspaceWindow(Window* window) {
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    connect(window, &Window::closed, this, [this] {
         UpdateMainMenu();
         show();
         activateWindow();
     });
-    ShowListingWindow(*lines, workspace_);
+    ShowListingWindow(*window, workspace_);
+}
+
+void MainMenu::ShowVatLineDefinition() {
+    auto* lines = new UstVordeForm(session_, books_);
+    lines->SetAccountListOpener(AccountListOpener(session_, books_, this, *lines));
+    ShowWorkspaceWindow(lines);
 }
 
 void MainMenu::ShowVatValues() { OpenVatValues(Desk()); }
+
+void MainMenu::ShowStatistics() { ShowWorkspaceWindow(new StatistikForm(session_, books_)); }
 
 void MainMenu::ShowPostingSearch() {
     views_->Origin.PostingCaller = PostingCaller::MainMenu;

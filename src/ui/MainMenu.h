@@ -118,6 +118,8 @@ private:
     void AskLastCompleteMonthFromMenu();
     void ShowVatLineDefinition();
     void ShowVatValues();
+    template <typename Window> void ShowWorkspaceWindow(Window* window);
+    void ShowStatistics();
     // The posting form for new postings, or for one posting of another window.
     void ShowPostingFormFor(PostingCaller caller, PostingFormUse use, std::int32_t number);
     void ShowPostingFormForNewPostings();

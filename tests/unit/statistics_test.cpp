@@ -4,6 +4,7 @@
 // accounts (no account twice, no fifteenth, a number the chart lost).
 #include "evaluations/statistics.h"
 #include "shell/open_bookkeeping.h"
+#include "support/child_process.h"
 #include "support/cli_run.h"
 #include "support/listing_screen.h"
 #include "support/scoped_environment.h"
@@ -94,6 +95,14 @@ TEST(Statistics, LiquidityCumulatesToEachMonthsEndAndEqualsTheBalances) {
     EXPECT_EQ(d.Balance(1000) + d.Balance(1020), Currency::FromUnits(1200));
     EXPECT_FALSE(st.Averages.has_value());
     EXPECT_EQ(st.Shown.Columns[kStatDifference].Title, "Liquidity");
+    // For the chart: each account's balance at the month's end, and their sum.
+    const Listing byAccount = LiquidityByAccount(d.s.session, d.bk);
+    ASSERT_EQ(byAccount.Columns.size(), 4u);
+    EXPECT_EQ(byAccount.Columns[1].Title, "1000 Kasse");
+    const std::vector<std::string> rows = test::ScreenLines(byAccount, d.s.session);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], "Jul\t1,500\t0\t1,500");
+    EXPECT_EQ(rows[1], "Aug\t1,300\t-100\t1,200");
 }
 
 TEST(Statistics, LiquidityListRefusesDoublesAndAFifteenth) {
@@ -165,6 +174,30 @@ TEST(StatisticsCli, PrintsTheTableAndTheAverages) {
     EXPECT_EQ(test::RunCliOn(d.s, {"view", "statistics", "DEMO", "--liquidity"}, out, err), cli::kRefused);
     EXPECT_EQ(test::RunCliOn(d.s, {"view", "statistics", "DEMO"}, out, err), cli::kUsage);
     EXPECT_EQ(test::RunCliOn(d.s, {"view", "statistics", "DEMO", "--liquidity", "--accounts", "10x"}, out, err),
+              cli::kUsage);
+}
+
+// --png: the chart drawn by the image renderer the program loads for it
+// (run as a program: the renderer lies beside velmora-cli).
+TEST(StatisticsCli, DrawsTheChartAsAPicture) {
+    test::ScopedEnvironment env;
+    StatisticsDesk d;
+    env.Set("VELMORA_CONFIG_DIR", (d.s.dir / "config").string());
+    d.Post(Entry("5.7", "1000.00", "1000", "3000", "Sale"));
+    d.Post(Entry("16.8", "300.00", "4000", "1020", "Material"));
+    CloseBookkeeping(d.s.session, d.bk);
+    const std::string png = (d.s.dir / "chart.png").string();
+    test::ChildProcess cli({VELMORA_CLI_PATH, "--dir", d.s.dir.path().string(), "view", "statistics", "DEMO",
+                            "--revenue-expenditure", "--png", png, "--size", "640x400"});
+    ASSERT_EQ(cli.Wait(), 0);
+    const std::string bytes = test::ReadBytes(png);
+    ASSERT_GT(bytes.size(), 24u);
+    EXPECT_EQ(bytes.substr(0, 8), "\x89PNG\r\n\x1a\n");
+    // The width and height in the header, big-endian.
+    EXPECT_EQ(bytes.substr(16, 8), std::string("\0\0\x02\x80\0\0\x01\x90", 8));
+    EXPECT_FALSE(std::filesystem::exists(png + ".part"));
+    std::ostringstream out, err;
+    EXPECT_EQ(test::RunCliOn(d.s, {"view", "statistics", "DEMO", "--liquidity", "--size", "640x400"}, out, err),
               cli::kUsage);
 }
 
