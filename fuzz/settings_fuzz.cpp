@@ -54,9 +54,9 @@ void ProfileFile(const std::filesystem::path& dir, unsigned selector, std::strin
     ProfileStore store(dir / "win.ini");
     WriteFileBytes(store.File(), bytes);
     const auto before = ValuesOf(store);
-    const DateSettings dates = ReadDateSettingsFrom(store, DateSettings{});
+    const DateSettings dates = ReadDateSettingsFrom(store, DateSettings{}, UiLanguage::German);
     VELMORA_REQUIRE(dates.DateOrder == "DMY" || dates.DateOrder == "MDY" || dates.DateOrder == "YMD");
-    ReadNumberSettingsFrom(store);
+    ReadNumberSettingsFrom(store, UiLanguage::German);
 
     // Write one of the keys back with a new value, as the settings dialog does.
     static const char* const kValues[] = {"/", "dd.MM.yyyy", ",", "'", "yes", "", " x "};

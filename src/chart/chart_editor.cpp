@@ -185,6 +185,12 @@ ChartStep ChartEditor::EnterInName() {
     WriteBackType();
     WriteBackKind();
     if (const int error = ValidateChartRow(); error != 0) return Refused(error);
+    return NextRow();
+}
+
+// After a row is stored, the next one is typed: the chart goes in from the
+// keyboard, row after row.
+ChartStep ChartEditor::NextRow() {
     if (CurrentRow_ < 999) ++CurrentRow_;
     SizeGrid();
     JustAdvanced_ = true;
@@ -208,7 +214,10 @@ ChartStep ChartEditor::SelectRow(int row) {
 
 ChartStep ChartEditor::Ok() {
     if (const int error = ValidateChartRow(); error != 0) return Refused(error);
-    return {};
+    const ChartStep step = NextRow();
+    // OK is pressed after the name field was left: nothing to suppress.
+    JustAdvanced_ = false;
+    return step;
 }
 
 void ChartEditor::Tell(const Text3& text, const Text3& title) {

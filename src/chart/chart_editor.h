@@ -77,6 +77,7 @@ public:
     void ChooseKind(int kind);
 
     ChartStep SelectRow(int row);
+    // Checks and stores the row, then moves to the next one.
     ChartStep Ok();
     ChartStep InsertLine();
     ChartStep RemoveLine();
@@ -90,6 +91,7 @@ public:
     const ChartMoves& Moves() const { return moves_; }
 
 private:
+    ChartStep NextRow();
     void FillGridRow(int row);
     void FillGrid(int fromRow);
     void SizeGrid();

@@ -80,8 +80,8 @@ bool ConfigureSession(const Options& options, Session& session, std::string& err
         session.Language = it->second;
     }
     ProfileStore profile(session.ConfigDir / "win.ini");
-    session.Dates = ReadDateSettingsFrom(profile, session.Dates);
-    session.Numbers = ReadNumberSettingsFrom(profile);
+    session.Dates = ReadDateSettingsFrom(profile, session.Dates, session.Language);
+    session.Numbers = ReadNumberSettingsFrom(profile, session.Language);
     if (!options.DateFormat.empty()) {
         DateSettings d = ReadDateSettings(SeparatorOf(options.DateFormat), options.DateFormat, session.Dates);
         if (d.DateSeparator.empty()) {

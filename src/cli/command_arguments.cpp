@@ -8,7 +8,7 @@ const std::map<std::string, bool>& CommandOptions() {
     static const std::map<std::string, bool> options{
         {"--from", true}, {"--to", true},      {"--header", true},
         {"--like", true}, {"--strict", false}, {"--update", false},
-        {"--load", true},
+        {"--load", true}, {"--save-template", true}, {"--template", true},
         // accounts
         {"--list", true},
         // view sheet

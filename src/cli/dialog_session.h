@@ -2,7 +2,10 @@
 // The commands that drive a dialog's controller answer its questions from
 // their options: a question the user settled on the command line is not
 // shown; any other goes to the error stream and is refused as always.
-#include "model/session.h"
+#include "model/session_settings.h"
+
+#include <ostream>
+#include <string>
 
 namespace velmora::cli {
 
@@ -19,17 +22,21 @@ private:
     bool answerOk_;
 };
 
-// A session with the settings of `configured`, talking through `prompter`.
-// Nothing may be open in `configured` yet.
-inline void TakeSettings(const Session& configured, Session& session) {
-    session.Language = configured.Language;
-    session.ProgramDir = configured.ProgramDir;
-    session.ConfigDir = configured.ConfigDir;
-    session.TempDir = configured.TempDir;
-    session.Dates = configured.Dates;
-    session.Numbers = configured.Numbers;
-    session.Filler = configured.Filler;
-    session.PasswordCost = configured.PasswordCost;
-}
+// The checks' messages while a file is typed in, told with the file and the
+// line they refuse.
+class LinePrompter : public Prompter {
+public:
+    LinePrompter(Prompter& shown, std::ostream& err) : shown_(shown), err_(err) {}
+    void At(std::string where) { where_ = std::move(where); }
+    MessageAnswer Show(const Message& message) override {
+        if (!where_.empty()) err_ << "velmora-cli: " << where_ << ": ";
+        return shown_.Show(message);
+    }
+
+private:
+    Prompter& shown_;
+    std::ostream& err_;
+    std::string where_;
+};
 
 } // namespace velmora::cli

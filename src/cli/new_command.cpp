@@ -1,18 +1,52 @@
 // velmora-cli new: the period dialog of a new bookkeeping, filled from the
 // command line; with --like, the dialog of an open bookkeeping given a new
-// name, which starts a bookkeeping with its chart and definitions.
+// name, which starts a bookkeeping with its chart and definitions; with
+// --template, a new bookkeeping set up from a chart template.
 #include "cli/cli.h"
 #include "cli/dialog_session.h"
 #include "model/structure_file.h"
 #include "model/text_helpers.h"
 #include "model/windows1252.h"
+#include "shell/chart_template.h"
 #include "shell/period_dialog.h"
+#include "shell/template_folders.h"
 
 #include <optional>
 #include <ostream>
 
 namespace velmora::cli {
 namespace {
+
+// The template --template names, read whole before anything is made.
+std::optional<ChartTemplate> NamedTemplate(const Session& session, const std::string& name, std::string& file,
+                                           std::ostream& err) {
+    const std::optional<std::filesystem::path> found =
+        FindTemplate(TemplateFoldersFromEnvironment(), name, session.Language);
+    if (!found) {
+        err << "velmora-cli: no chart template named " << name << "\n";
+        return std::nullopt;
+    }
+    file = found->string();
+    TemplateProblem problem;
+    std::optional<ChartTemplate> tpl = ReadChartTemplateFile(*found, problem);
+    if (!tpl)
+        err << "velmora-cli: " << file << (problem.Line > 0 ? ":" + std::to_string(problem.Line) : "") << ": "
+            << problem.What << "\n";
+    return tpl;
+}
+
+// The new bookkeeping's chart from the template; a refusal is told with
+// the template's line, and the bookkeeping stays with the chart it has.
+int ApplyTemplate(Session& session, LinePrompter& prompter, Bookkeeping& bk, const ChartTemplate& tpl,
+                  const std::string& file, std::ostream& err) {
+    const TemplateApplied applied = ApplyChartTemplate(session, bk, tpl, [&](int line) {
+        prompter.At(line > 0 ? file + ":" + std::to_string(line) : "");
+    });
+    if (applied.Applied) return kOk;
+    err << "velmora-cli: " << bk.BookkeepingName << " was made, but not from the template: correct it and set the "
+        << "chart up with chart " << bk.BookkeepingName << " --load\n";
+    return applied.FileProblem ? kFileProblem : kRefused;
+}
 
 int ExitStatusOf(const PeriodDialogResult& result) {
     if (result.Closed) return result.FileProblem ? kFileProblem : kOk;
@@ -24,7 +58,7 @@ int ExitStatusOf(const PeriodDialogResult& result) {
 int NewCommand(const Options& options, Session& configured, std::ostream& out, std::ostream& err) {
     CommandArguments args;
     std::string error;
-    if (!SplitCommandArguments(options.Arguments, {"--from", "--to", "--header", "--like", "--strict"}, args, error)) {
+    if (!SplitCommandArguments(options.Arguments, {"--from", "--to", "--header", "--like", "--strict", "--template"}, args, error)) {
         err << "velmora-cli: new: " << error << "\n";
         return kUsage;
     }
@@ -46,6 +80,15 @@ int NewCommand(const Options& options, Session& configured, std::ostream& out, s
         }
     }
     const bool like = args.Values.count("--like") > 0;
+    const bool fromTemplate = args.Values.count("--template") > 0;
+    if (like && fromTemplate) {
+        err << "velmora-cli: new takes --like or --template, not both\n";
+        return kUsage;
+    }
+    std::string templateFile;
+    std::optional<ChartTemplate> tpl;
+    if (fromTemplate && !(tpl = NamedTemplate(configured, args.Values["--template"], templateFile, err)))
+        return kRefused;
     if (like && Capitals1252(args.Values["--like"]) == Capitals1252(name)) {
         err << "velmora-cli: " << name << " exists; new makes another bookkeeping\n";
         return kRefused;
@@ -53,7 +96,8 @@ int NewCommand(const Options& options, Session& configured, std::ostream& out, s
 
     // --like is the answer to the question whether to start a bookkeeping
     // with the present chart.
-    AnsweringPrompter prompter(configured.prompter, like);
+    AnsweringPrompter answering(configured.prompter, like);
+    LinePrompter prompter(answering, err);
     Session session(prompter, configured.status);
     TakeSettings(configured, session);
     Bookkeeping bk;
@@ -75,8 +119,10 @@ int NewCommand(const Options& options, Session& configured, std::ostream& out, s
     if (args.Flags.count("--strict") && !dialog.StrictChecked()) dialog.StrictClicked();
     const PeriodDialogResult result = dialog.Ok();
     if (result.Closed) out << BookkeepingFile(session, bk.BookkeepingName, ".VLM").filename().string() << "\n";
+    int status = ExitStatusOf(result);
+    if (status == kOk && tpl) status = ApplyTemplate(session, prompter, bk, *tpl, templateFile, err);
     CloseBookkeeping(session, bk);
-    return ExitStatusOf(result);
+    return status;
 }
 
 } // namespace velmora::cli

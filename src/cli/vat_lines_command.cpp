@@ -36,30 +36,12 @@ void PrintLines(const Session& session, const Bookkeeping& bk, std::ostream& out
     }
 }
 
-std::vector<std::string> Fields(const std::string& line) {
+VatLineEntry EntryOf(const std::string& line) {
     std::vector<std::string> fields;
     std::istringstream in(line);
     for (std::string field; std::getline(in, field, '\t');) fields.push_back(field);
     fields.resize(3);
-    return fields;
-}
-
-// One line of the file as the window would take it: its text (an
-// expression through the sum or difference editor), then its accounts.
-bool StoreLine(Session& session, Bookkeeping& bk, int k, const std::vector<std::string>& fields) {
-    const std::string& text = fields[0];
-    const VatLineKind kind = VatLineKindOf(text);
-    const std::size_t word = text.find('@');
-    if (kind == VatLineKind::Sum && !StoreVatLine(session, bk, k, VatLineEdit::Sum, text.substr(word + 5)).Stored)
-        return false;
-    if (kind == VatLineKind::Difference &&
-        !StoreVatLine(session, bk, k, VatLineEdit::Difference, text.substr(word + 6)).Stored)
-        return false;
-    if (kind == VatLineKind::Text && !text.empty() && !StoreVatLine(session, bk, k, VatLineEdit::Description, text).Stored)
-        return false;
-    if (!fields[1].empty() && !StoreVatLine(session, bk, k, VatLineEdit::RevenueAccount, fields[1]).Stored) return false;
-    if (!fields[2].empty() && !StoreVatLine(session, bk, k, VatLineEdit::TaxAccount, fields[2]).Stored) return false;
-    return true;
+    return {fields[0], fields[1], fields[2]};
 }
 
 int Load(Session& session, Bookkeeping& bk, const std::string& file, std::ostream& err) {
@@ -68,7 +50,7 @@ int Load(Session& session, Bookkeeping& bk, const std::string& file, std::ostrea
         err << "velmora-cli: vat-lines: cannot read " << problem << "\n";
         return kFileProblem;
     }
-    std::vector<std::vector<std::string>> lines;
+    std::vector<VatLineEntry> lines;
     std::istringstream in(bytes);
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -77,24 +59,12 @@ int Load(Session& session, Bookkeeping& bk, const std::string& file, std::ostrea
             err << "velmora-cli: " << file << ":" << lines.size() + 1 << ": a character the books cannot keep\n";
             return kRefused;
         }
-        lines.push_back(Fields(*converted));
+        lines.push_back(EntryOf(*converted));
     }
-    // The new lines, and a free one after them, replace the old ones.
-    Bookkeeping loaded = bk;
-    loaded.VatLineCount = static_cast<std::int16_t>(lines.size() + 1);
-    loaded.VatLineText.assign(lines.size() + 2, std::string());
-    loaded.VatLineLong1.assign(lines.size() + 2, 0);
-    loaded.VatLineLong2.assign(lines.size() + 2, 0);
-    for (std::size_t k = 1; k <= lines.size(); ++k)
-        if (!StoreLine(session, loaded, static_cast<int>(k), lines[k - 1])) {
-            err << "velmora-cli: " << file << ":" << k << ": the line is refused; nothing was saved\n";
-            return kRefused;
-        }
-    bk.VatLineCount = loaded.VatLineCount;
-    bk.VatLineText = std::move(loaded.VatLineText);
-    bk.VatLineLong1 = std::move(loaded.VatLineLong1);
-    bk.VatLineLong2 = std::move(loaded.VatLineLong2);
-    bk.StructureDirty = 1;
+    if (const int refused = ReplaceVatLines(session, bk, lines); refused != 0) {
+        err << "velmora-cli: " << file << ":" << refused << ": the line is refused; nothing was saved\n";
+        return kRefused;
+    }
     return SaveStructureIfDirty(session, bk) == 0 ? kOk : kFileProblem;
 }
 

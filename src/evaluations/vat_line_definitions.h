@@ -54,4 +54,16 @@ LinkedRevenueAccounts LinkedRevenueAccountsOf(const Bookkeeping& bk, int r, UiLa
 // Whether line r is empty in all three columns (then it may be removed, not erased).
 bool VatLineEmpty(const Bookkeeping& bk, int r);
 
+// One line as a file gives it: the description or the expression ("@Sum 1+2",
+// "@Diff 3-4"), the revenue account and the tax account, each as typed.
+struct VatLineEntry {
+    std::string Text, RevenueAccount, TaxAccount;
+};
+
+// The lines replace the bookkeeping's, with a free line after them; each
+// is typed into its editor and checked as the window checks it. 0 when all
+// are stored (the structure marked changed), else the number of the first
+// line refused, and the bookkeeping's lines are as before.
+int ReplaceVatLines(Session& session, Bookkeeping& bk, const std::vector<VatLineEntry>& lines);
+
 } // namespace velmora

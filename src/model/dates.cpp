@@ -18,9 +18,9 @@ constexpr Text3 kWrongFormat{"Falsches Format des Datums!", "Wrong date format!"
 // Names the separator the regional settings hold, which the user may not
 // know by heart.
 constexpr Text3 kWrongSeparator{
-    "Falscher oder fehlender Separator im Datum! Benutzen Sie den Separator der Regionaleinstellungen: \"%1\"",
-    "Wrong or missing date separator! Enter the separator of the regional settings: \"%1\"",
-    "S\xE9parateur de date mauvais ou manquant! Entrez le s\xE9parateur des param\xE8tres r\xE9gionaux: \"%1\""};
+    "Falscher oder fehlender Separator im Datum! Benutzen Sie den Separator der L\xE4ndereinstellungen (Optionen): \"%1\"",
+    "Wrong or missing date separator! Enter the separator of the regional settings (Options): \"%1\"",
+    "S\xE9parateur de date mauvais ou manquant! Entrez le s\xE9parateur des param\xE8tres r\xE9gionaux (Options): \"%1\""};
 constexpr Text3 kOutsidePeriod{"Ausserhalb Buchungsperiode!", "Outside of accounting period!",
                                "En dehors de la p\xE9riode de l'exercice!"};
 constexpr Text3 kInActualRange{"In Bereich 'Bisher'!", "In range 'Actual'!", "Dans la p\xE9riode 'Actuel'!"};

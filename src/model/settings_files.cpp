@@ -75,7 +75,33 @@ bool IsLocaleKey(const std::string& section, const std::string& key) {
     return false;
 }
 
+// What a user of the language expects when nothing says otherwise.
+std::string LanguageDefault(const std::string& key, UiLanguage lang) {
+    const bool german = lang == UiLanguage::German, french = lang == UiLanguage::French;
+    if (SameProfileName(key, "sShortDate")) return german ? "dd.MM.yy" : "dd/MM/yy";
+    if (SameProfileName(key, "sDate")) return german ? "." : "/";
+    if (SameProfileName(key, "sDecimal")) return german || french ? "," : ".";
+    return german ? "." : french ? " " : ",";
+}
+
+std::string RegionalValue(const ProfileStore& store, const std::string& key, const char* category, UiLanguage lang) {
+    if (store.Get("intl", key, kMissing) == kMissing && !LocaleNamesRegion(category)) return LanguageDefault(key, lang);
+    return GetIniString(store, "intl", key, "Not Found");
+}
+
 } // namespace
+
+UiLanguage LanguageOfLocale() {
+    const std::string language = LocaleLanguage("LC_MESSAGES");
+    if (language == "de") return UiLanguage::German;
+    if (language == "fr") return UiLanguage::French;
+    return UiLanguage::English;
+}
+
+bool SettingsFileExists(const std::filesystem::path& programDir) {
+    std::error_code ec;
+    return std::filesystem::exists(programDir / kSettingsFile, ec);
+}
 
 SettingsRecord ReadSettings(const std::filesystem::path& programDir) {
     std::string bytes = ReadRecord(programDir / kSettingsFile, kSettingsLength);
@@ -133,15 +159,15 @@ bool PutIniString(ProfileStore& store, Prompter& prompter, const std::string& se
     return false;
 }
 
-DateSettings ReadDateSettingsFrom(const ProfileStore& store, const DateSettings& previous) {
-    return ReadDateSettings(GetIniString(store, "intl", "sDate", "Not Found"),
-                            GetIniString(store, "intl", "sShortDate", "Not Found"), previous);
+DateSettings ReadDateSettingsFrom(const ProfileStore& store, const DateSettings& previous, UiLanguage lang) {
+    return ReadDateSettings(RegionalValue(store, "sDate", "LC_TIME", lang),
+                            RegionalValue(store, "sShortDate", "LC_TIME", lang), previous);
 }
 
-NumberSettings ReadNumberSettingsFrom(const ProfileStore& store) {
+NumberSettings ReadNumberSettingsFrom(const ProfileStore& store, UiLanguage lang) {
     NumberSettings settings;
-    std::string decimal = GetIniString(store, "intl", "sDecimal", "");
-    std::string thousands = GetIniString(store, "intl", "sThousand", "");
+    std::string decimal = RegionalValue(store, "sDecimal", "LC_NUMERIC", lang);
+    std::string thousands = RegionalValue(store, "sThousand", "LC_NUMERIC", lang);
     if (!decimal.empty()) settings.Decimal = decimal[0];
     if (!thousands.empty()) settings.Thousands = thousands[0];
     return settings;

@@ -5,6 +5,7 @@
 #include "model/number_settings.h"
 #include "model/dates.h"
 #include "model/prompter.h"
+#include "model/ui_language.h"
 #include "platform/profile_store.h"
 
 #include <cstdint>
@@ -23,6 +24,8 @@ struct SettingsRecord {
     bool SkipsStartScreen() const { return StartScreenFlag == kSkipStartScreen; }
 };
 
+// Whether VELMORA.INI is there: only the very first start finds none.
+bool SettingsFileExists(const std::filesystem::path& programDir);
 // A missing or short file reads as spaces and zeros.
 SettingsRecord ReadSettings(const std::filesystem::path& programDir);
 // Whole-record rewrite (atomic); false when the file could not be written.
@@ -47,8 +50,15 @@ std::string GetIniString(const ProfileStore& store, const std::string& section,
 bool PutIniString(ProfileStore& store, Prompter& prompter, const std::string& section,
                   const std::string& key, const std::string& value);
 
-// The date and number settings as the program reads them at start.
-DateSettings ReadDateSettingsFrom(const ProfileStore& store, const DateSettings& previous);
-NumberSettings ReadNumberSettingsFrom(const ProfileStore& store);
+// The date and number settings as the program reads them at start. A key
+// our win.ini does not hold comes from the locale; when the locale names no
+// region (C, POSIX), from the language in use: German dd.MM.yy with "," and
+// ".", English dd/MM/yy with "." and ",", French dd/MM/yy with "," and " ".
+DateSettings ReadDateSettingsFrom(const ProfileStore& store, const DateSettings& previous, UiLanguage lang);
+NumberSettings ReadNumberSettingsFrom(const ProfileStore& store, UiLanguage lang);
+
+// The language the locale's messages are in (LC_MESSAGES): German or French
+// when it says so, else English. The very first start speaks it.
+UiLanguage LanguageOfLocale();
 
 } // namespace velmora

@@ -57,6 +57,23 @@ std::filesystem::path ConfigDirFromEnvironment() {
     return Created(Home() / ".config" / "velmora");
 }
 
+std::filesystem::path UserTemplateDirFromEnvironment() {
+    if (auto data = XdgVariable("XDG_DATA_HOME")) return *data / "velmora" / "templates";
+    return Home() / ".local" / "share" / "velmora" / "templates";
+}
+
+// Found from where the program itself lies, never from the working folder
+// or the environment: bin/ and share/ are siblings once installed, and the
+// build puts its copy at the top of the build tree.
+std::vector<std::filesystem::path> ProgramTemplateDirs() {
+    std::error_code ec;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    const std::filesystem::path dir = program.parent_path();
+    return {dir.parent_path() / "share" / "velmora" / "templates",
+            dir.parent_path().parent_path() / "share" / "velmora" / "templates"};
+}
+
 std::filesystem::path TempDirFromEnvironment() {
     if (auto dir = NonEmptyVariable("TMPDIR")) return *dir;
     return "/tmp";

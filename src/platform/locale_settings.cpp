@@ -1,6 +1,7 @@
 #include "platform/locale_settings.h"
 
 #include <cctype>
+#include <cstdlib>
 #include <cstddef>
 #include <cwchar>
 #include <langinfo.h>
@@ -134,6 +135,29 @@ LocaleIntl FromLocale(locale_t loc) {
 }
 
 } // namespace
+
+namespace {
+
+std::string LocaleNameFor(const char* category) {
+    for (const char* name : {"LC_ALL", category, "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0') return value;
+    }
+    return "";
+}
+
+} // namespace
+
+bool LocaleNamesRegion(const char* category) {
+    const std::string name = LocaleNameFor(category);
+    return !name.empty() && name != "C" && name != "POSIX" && name.rfind("C.", 0) != 0;
+}
+
+std::string LocaleLanguage(const char* category) {
+    if (!LocaleNamesRegion(category)) return "";
+    const std::string name = LocaleNameFor(category);
+    return name.substr(0, name.find_first_of("_.@"));
+}
 
 LocaleIntl ReadLocaleIntl() {
     locale_t loc = ::newlocale(LC_ALL_MASK, "", nullptr);

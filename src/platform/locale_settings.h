@@ -16,4 +16,12 @@ struct LocaleIntl {
 // the process locale. The C locale gives "MM/dd/yy", "/", "." and ",".
 LocaleIntl ReadLocaleIntl();
 
+// Whether the environment names a locale of a region for the category
+// ("LC_TIME", "LC_NUMERIC", "LC_MESSAGES"): LC_ALL, else the category's
+// variable, else LANG; false when that is unset, "C", "POSIX" or "C.<codeset>",
+// which say nothing about where the user lives.
+bool LocaleNamesRegion(const char* category);
+// The language part of that locale name ("de" of "de_CH.UTF-8"); "" for none.
+std::string LocaleLanguage(const char* category);
+
 } // namespace velmora

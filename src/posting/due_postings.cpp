@@ -11,13 +11,13 @@ namespace {
 
 constexpr Text3 kDateFormatChanged{
     "Die Darstellung der Daten in der Definition der periodischen Automatikbuchungen stimmt nicht mehr mit der "
-    "Darstellung, die in der Windows-Systemsteuerung eingestellt wurde, \xFC" "berein. Damit die Buchungsautomatik "
+    "Darstellung, die unter Optionen - L\xE4ndereinstellungen eingestellt ist, \xFC" "berein. Damit die Buchungsautomatik "
     "weierhin funktioniert m\xFCssen Sie die Darstellungen wieder zu Uebereinstimmung bringen. Aendern Sie die eine "
     "oder andere Darstellung.",
     "The date format in the definition of the recurring transactions differs from the date format selected in the "
-    "Windows Control menu. You should use identical date formats for further automatic entry of recurring "
+    "regional settings (Options - Regional settings). You should use identical date formats for further automatic entry of recurring "
     "transactions. Change either date format.",
-    "Le format de la date dans la d\xE9" "finition des transactions et diff\xE9rente de celle de Windows (Contr\xF4le) "
+    "Le format de la date dans la d\xE9" "finition des transactions et diff\xE9rente de celle des param\xE8tres r\xE9gionaux (Options) "
     ". Il faut utiliser des formats identiques."};
 constexpr Text3 kSlotsLeftOut{
     "Diese periodischen Automatikbuchungen wurden nicht verbucht, weil die Buchungsregeln sie nicht zulassen (fehlt "

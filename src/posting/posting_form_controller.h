@@ -102,6 +102,9 @@ public:
     const PostingFormFields& Fields() const { return fields_; }
     const PostingFormButtons& Buttons() const { return buttons_; }
     const std::vector<PostingListRow>& ListRows() const { return rows_; }
+    // The list's rows read again from the books, in the date and number
+    // settings now in use (a deleted posting's row stays, emptied).
+    void RefreshListRows();
     int ListRow() const { return listRow_; } // selected row, 1-based; 0 = none
     int UsedListRows() const { return usedRows_; }
     PostingFormCaption Caption() const;
@@ -184,7 +187,6 @@ private:
     void NewPostingButtons();
     void AddToList(std::int32_t number, bool replace);
     PostingListRow RowOf(std::int32_t number) const;
-    void RefreshListRows();
     void RecordSplitPart(std::int32_t number);
     PostingFormStep WithHeldPostings(const std::function<PostingFormStep()>& action);
     void ForgetUnwritten(std::int32_t countBefore);

@@ -111,6 +111,8 @@ const std::vector<MenuEntry> kEntries{
     {"Optionen_Kontoblatt", "Optionen", {"&Kontoblatt", "&Account sheet", "Feuilles de &compte"}},
     {"Optionen_ProgStart", "Optionen",
      {"Progr&ammstartbildschirm", "&Program start-up screen", "&Ecran d'entr\xE9" "e logiciel"}},
+    {"Optionen_Land", "Optionen",
+     {"&L\xE4ndereinstellungen", "Re&gional settings", "Param\xE8tres r\xE9&gionaux"}},
     {"Optionen_Taschenrechner", "Optionen", {"&Taschenrechner", "&Calculator", "&Calculatrice"}, true},
 
     {"Uebertrag", "", {"&Uebertrag", "&Carry_over", "&Exercice_suivant"}},

@@ -13,12 +13,15 @@ void ReadStartupSettings(Session& session) {
     session.ConfigDir = ConfigDirFromEnvironment();
     session.TempDir = TempDirFromEnvironment();
     RemoveStaleFiles(session);
-    session.Language = LanguageFromNumber(ReadSettings(session.ProgramDir).Language);
+    // The saved choice holds; before there is one, the desktop's language.
+    session.Language = SettingsFileExists(session.ProgramDir)
+                           ? LanguageFromNumber(ReadSettings(session.ProgramDir).Language)
+                           : LanguageOfLocale();
     // The old system's version check (3.1 or later) always passes here:
     // every Linux desktop this runs on provides what the program needs.
     const ProfileStore profile = ProfileOf(session);
-    session.Dates = ReadDateSettingsFrom(profile, session.Dates);
-    session.Numbers = ReadNumberSettingsFrom(profile);
+    session.Dates = ReadDateSettingsFrom(profile, session.Dates, session.Language);
+    session.Numbers = ReadNumberSettingsFrom(profile, session.Language);
     session.SpoolerWasOn = GetIniString(profile, "windows", "spooler", "Not Found") == "yes";
 }
 

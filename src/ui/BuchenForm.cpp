@@ -279,6 +279,12 @@ void BuchenForm::SetCaptions() {
     for (int c : {1, 6}) grid_->horizontalHeaderItem(c)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
+void BuchenForm::FormatsChanged() {
+    SetCaptions();
+    form_->RefreshListRows();
+    SyncList();
+}
+
 void BuchenForm::OpenFor(const PostingFormRequest& request) {
     SetCaptions();
     busy_ = true;

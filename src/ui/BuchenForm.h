@@ -58,6 +58,8 @@ public:
     void SetAccountListHooks(AccountListHooks hooks);
     // The number picked in the account list, for the field that asked.
     void TakeAccountNumber(std::int32_t number);
+    // The date or number settings changed: the date hint and the list follow.
+    void FormatsChanged();
 
 signals:
     // A posting was stored, changed or deleted: the main window's status

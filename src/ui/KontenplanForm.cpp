@@ -179,7 +179,9 @@ void KontenplanForm::BuildWindow() {
     levelLayout->addWidget(label8_, 0, 0, 1, 3, Qt::AlignHCenter);
     levelLayout->addWidget(label9_, 0, 3, Qt::AlignHCenter);
     for (int i = 0; i < 4; ++i) {
-        levels_[static_cast<std::size_t>(i)] = new QRadioButton(QString::number(i + 1), frame1_);
+        // Alt and the digit choose the level, as Alt and the underlined
+        // letter choose the kind: a chart is typed without the mouse.
+        levels_[static_cast<std::size_t>(i)] = new QRadioButton(QStringLiteral("&%1").arg(i + 1), frame1_);
         levels_[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("Level%1").arg(i + 1));
         levelGroup_->addButton(levels_[static_cast<std::size_t>(i)], i + 1);
         levelLayout->addWidget(levels_[static_cast<std::size_t>(i)], 1, i, Qt::AlignHCenter);

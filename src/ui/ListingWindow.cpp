@@ -293,6 +293,11 @@ void ListingWindow::OpenAccountSheet() {
     hooks_.OpenAccountSheet();
 }
 
+void ListingWindow::FormatsChanged() {
+    DateHintsChanged();
+    ShowListingOf(*source_);
+}
+
 void ListingWindow::OnReturn() {
     if (NeedsRebuild() && ListingShown()) PressOk();
 }

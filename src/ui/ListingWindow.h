@@ -84,6 +84,9 @@ public:
     // A window this one opened modally (the memo window) changed what it
     // shows: as when control comes back to it.
     void Returned() { OnReturn(); }
+    // The date or number settings changed: the listing is shown again in
+    // the new forms, the date hints follow.
+    void FormatsChanged();
     // The listing shown (empty before the first OK).
     const Listing& Shown() const { return *source_; }
 
@@ -138,6 +141,8 @@ protected:
     // default the account sheet of its account.
     virtual void LineActivated(int column);
     virtual void Closing() {}
+    // The window's own date hints, written anew when the settings change.
+    virtual void DateHintsChanged() {}
 
     // OK: prepare, build, tell, and show (or print or export) the listing.
     void PressOk();

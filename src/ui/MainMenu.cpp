@@ -26,6 +26,10 @@
 #include "ui/KontenplanForm.h"
 #include "ui/KtoblattModeForm.h"
 #include "ui/TextmodeForm.h"
+#include "model/settings_files.h"
+#include "shell/regional_settings.h"
+#include "shell/template_folders.h"
+#include "ui/LandEinstForm.h"
 #include "ui/NeueBuchForm.h"
 #include "ui/PassWDefForm.h"
 #include "ui/PassWEntForm.h"
@@ -159,6 +163,7 @@ void MainMenu::WireEntries() {
         {"Buchen", &MainMenu::ShowPostingFormForNewPostings},
         {"Uebertrag_Uebertrag", &MainMenu::StartCarryForward},
         {"Optionen_ProgStart", &MainMenu::ShowStartScreenOption},
+        {"Optionen_Land", &MainMenu::ShowRegionalSettings},
         {"Optionen_Passwort", &MainMenu::ShowPasswordDefinition},
         {"Optionen_StandardBuch", &MainMenu::ShowStandardPostings},
         {"Optionen_Peribuch", &MainMenu::ShowPeriodicPostings},
@@ -339,6 +344,17 @@ void MainMenu::ApplyState(const MainMenuState& state) {
 
 void MainMenu::SetLanguage(UiLanguage lang) {
     session_.Language = lang;
+    // Forms nobody set follow the language (a locale without a region).
+    const DateSettings before = session_.Dates;
+    const NumberSettings numbers = session_.Numbers;
+    const ProfileStore profile = ProfileOf(session_);
+    session_.Dates = ReadDateSettingsFrom(profile, session_.Dates, lang);
+    session_.Numbers = ReadNumberSettingsFrom(profile, lang);
+    if (session_.Dates.DateOrder != before.DateOrder || session_.Dates.DateSeparator != before.DateSeparator ||
+        session_.Numbers.Decimal != numbers.Decimal || session_.Numbers.Thousands != numbers.Thousands) {
+        RewriteStoredDates(session_, books_, before);
+        FormatsChanged();
+    }
     emit languageSwitched();
     UpdateMainMenu();
     show();
@@ -393,6 +409,18 @@ void MainMenu::closeEvent(QCloseEvent* event) {
 void MainMenu::ShowStartScreenOption() {
     StartOptForm form(session_.Language, session_.ProgramDir, this);
     form.exec();
+}
+
+void MainMenu::ShowRegionalSettings() {
+    LandEinstForm form(session_, books_, this);
+    if (form.exec() == QDialog::Accepted) FormatsChanged();
+}
+
+// Every open window shows dates and amounts in the new forms at once.
+void MainMenu::FormatsChanged() {
+    for (ListingWindow* listing : findChildren<ListingWindow*>()) listing->FormatsChanged();
+    for (BuchenForm* posting : findChildren<BuchenForm*>()) posting->FormatsChanged();
+    UpdateMainMenu();
 }
 
 void MainMenu::ShowBookkeepingList() {
@@ -463,7 +491,7 @@ void MainMenu::AfterPeriodDialog(int next, bool enterDuePostings, ReturnForm ret
 }
 
 void MainMenu::ShowNewBookkeepingStep(ReturnForm returnForm) {
-    auto* step = new NeueBuchForm(session_.Language, this);
+    auto* step = new NeueBuchForm(session_, books_, TemplateFoldersFromEnvironment(), this);
     connect(step, &QDialog::finished, step, &QObject::deleteLater);
     step->SetNextSteps(
         [this] {

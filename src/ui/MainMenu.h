@@ -106,6 +106,8 @@ private:
 
     void EndByExitCommand();
     void ShowStartScreenOption();
+    void ShowRegionalSettings();
+    void FormatsChanged();
     void ShowPasswordDefinition();
     void ShowChartEditorFromMenu();
     // The window of an evaluation, for viewing, printing or exporting it.

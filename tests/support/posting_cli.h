@@ -30,7 +30,8 @@ protected:
     int Run(std::vector<std::string> args, const std::string& lang = "en") {
         out.str("");
         err.str("");
-        args.insert(args.begin(), {"--dir", books.dir.path().string(), "--date-format", "dd.MM.yy", "--lang", lang});
+        args.insert(args.begin(), {"--dir", books.dir.path().string(), "--date-format", "dd.MM.yy", "--decimal", ".",
+                                   "--thousands", ",", "--lang", lang});
         return cli::RunCli(args, out, err);
     }
     // The books as the program opens them next.

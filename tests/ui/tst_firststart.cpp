@@ -27,9 +27,12 @@ struct Desk {
     StatusWindow status;
     Program program{prompter, status};
 
-    explicit Desk(MessageAnswer answer, const std::string& settings = "") {
+    explicit Desk(MessageAnswer answer, const std::string& settings = "", const char* desktop = "de_DE.UTF-8") {
         env.Set("VELMORA_HOME", home.path().string());
         env.Set("VELMORA_CONFIG_DIR", config.path().string());
+        // A German desktop: before any choice is saved the program speaks it.
+        env.Set("LC_ALL", std::nullopt);
+        env.Set("LC_MESSAGES", desktop);
         if (!settings.empty()) test::WriteBytes(home / "VELMORA.INI", settings);
         prompter.script = {answer};
         program.Start();
@@ -49,6 +52,13 @@ struct Desk {
 class TstFirstStart : public QObject {
     Q_OBJECT
 private slots:
+    void aFrenchDesktopIsOfferedTheDemoInFrench() {
+        Desk desk(MessageAnswer::No, "", "fr_CH.UTF-8");
+        QTRY_VERIFY(desk.program.MainWindow()->BookkeepingList() != nullptr);
+        QCOMPARE(desk.prompter.shown.size(), std::size_t{1});
+        QVERIFY(desk.prompter.Last().text.rfind("Bienvenue", 0) == 0);
+    }
+
     void yesCreatesTheDemoAndTheListShowsIt() {
         Desk desk(MessageAnswer::Yes);
         QTRY_VERIFY(desk.program.MainWindow()->BookkeepingList() != nullptr);

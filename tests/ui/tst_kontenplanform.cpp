@@ -113,6 +113,41 @@ private slots:
         QCOMPARE(desk.bk.Accounts[2].AccountNumber, 1000);
     }
 
+    // Alt and a digit choose the level, Alt and the underlined letter the
+    // kind, Enter on them stores the row: no mouse needed.
+    void aRowIsTypedWithoutTheMouse() {
+        Desk desk(NewBooks(), UiLanguage::English);
+        QCOMPARE(desk.Child<QRadioButton>("Level4")->text(), QString("&4"));
+        desk.Type("KontoNr", "1");
+        QTest::keyClick(desk.Field("KontoNr"), Qt::Key_Return);
+        QTest::keyClicks(desk.Field("KontoName"), "Assets");
+        // Through the window, as the keyboard's keys come: shortcuts are its.
+        // An option's shortcut clicks it the way a button is seen pressed: a
+        // moment later.
+        QTest::keyClick(desk.form->windowHandle(), Qt::Key_A, Qt::AltModifier);
+        QTRY_VERIFY(desk.Child<QRadioButton>("Aktiv_Button")->isChecked());
+        QTest::keyClick(desk.form->windowHandle(), Qt::Key_1, Qt::AltModifier);
+        QTRY_VERIFY(desk.Child<QRadioButton>("Level1")->isChecked());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(desk.bk.AccountCount, std::int16_t{1});
+        QCOMPARE(desk.Cell(1, 2), QString("Assets"));
+        QCOMPARE(desk.form->Editor().CurrentRow(), 2);
+        QCOMPARE(desk.Focus(), desk.Field("KontoNr"));
+    }
+
+    void okStoresTheRowAndMovesOn() {
+        Desk desk(NewBooks());
+        desk.Type("KontoNr", "1");
+        desk.Type("KontoName", "Aktiven");
+        desk.Click("Level1");
+        desk.Click("Aktiv_Button");
+        desk.Click("OK");
+        QCOMPARE(desk.bk.AccountCount, std::int16_t{1});
+        QCOMPARE(desk.form->Editor().CurrentRow(), 2);
+        QCOMPARE(desk.Focus(), desk.Field("KontoNr"));
+        QCOMPARE(desk.Field("KontoName")->text(), QString());
+    }
+
     void errorPutsTheFocusOnTheFieldInError() {
         Desk desk(test::SampleBooks());
         desk.Type("KontoNr", "1000");

@@ -36,6 +36,9 @@ struct Desk {
     explicit Desk(const std::string& settingsRecord) {
         env.Set("VELMORA_HOME", home.path().string());
         env.Set("VELMORA_CONFIG_DIR", config.path().string());
+        // A German desktop: before any choice is saved the program speaks it.
+        env.Set("LC_ALL", std::nullopt);
+        env.Set("LC_MESSAGES", "de_DE.UTF-8");
         if (!settingsRecord.empty()) test::WriteBytes(home / "VELMORA.INI", settingsRecord);
         program.Start();
     }

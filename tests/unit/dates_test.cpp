@@ -18,13 +18,13 @@ const Text3 kErrorTitleText{"Fehler!", "Error!", "Erreur!"};
 const Text3 kFormatMsg{"Falsches Format des Datums!", "Wrong date format!", "Mauvais format de la date!"};
 // The separator message names the separator of the settings.
 const Text3 kSeparatorDotMsg{
-    "Falscher oder fehlender Separator im Datum! Benutzen Sie den Separator der Regionaleinstellungen: \".\"",
-    "Wrong or missing date separator! Enter the separator of the regional settings: \".\"",
-    "S\351parateur de date mauvais ou manquant! Entrez le s\351parateur des param\350tres r\351gionaux: \".\""};
+    "Falscher oder fehlender Separator im Datum! Benutzen Sie den Separator der L\xE4ndereinstellungen (Optionen): \".\"",
+    "Wrong or missing date separator! Enter the separator of the regional settings (Options): \".\"",
+    "S\351parateur de date mauvais ou manquant! Entrez le s\351parateur des param\350tres r\351gionaux (Options): \".\""};
 const Text3 kSeparatorSlashMsg{
-    "Falscher oder fehlender Separator im Datum! Benutzen Sie den Separator der Regionaleinstellungen: \"/\"",
-    "Wrong or missing date separator! Enter the separator of the regional settings: \"/\"",
-    "S\351parateur de date mauvais ou manquant! Entrez le s\351parateur des param\350tres r\351gionaux: \"/\""};
+    "Falscher oder fehlender Separator im Datum! Benutzen Sie den Separator der L\xE4ndereinstellungen (Optionen): \"/\"",
+    "Wrong or missing date separator! Enter the separator of the regional settings (Options): \"/\"",
+    "S\351parateur de date mauvais ou manquant! Entrez le s\351parateur des param\350tres r\351gionaux (Options): \"/\""};
 const Text3 kMonthMsg{"Unzul\344ssiger Monat!", "Illegal month!", "Mois ill\351gal!"};
 const Text3 kPeriodMsg{"Ausserhalb Buchungsperiode!", "Outside of accounting period!",
                        "En dehors de la p\351riode de l'exercice!"};

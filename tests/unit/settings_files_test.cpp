@@ -167,11 +167,11 @@ TEST(IniStringTest, OurWinIniWinsOverTheLocale) {
     ScopedEnvironment env;
     env.Set("LC_ALL", "C");
 
-    DateSettings dates = ReadDateSettingsFrom(store, DateSettings{});
+    DateSettings dates = ReadDateSettingsFrom(store, DateSettings{}, UiLanguage::German);
     EXPECT_EQ(dates.DateOrder, "YMD");
     EXPECT_EQ(dates.DateSeparator, "-");
 
-    NumberSettings numbers = ReadNumberSettingsFrom(store);
+    NumberSettings numbers = ReadNumberSettingsFrom(store, UiLanguage::English);
     EXPECT_EQ(numbers.Decimal, ',');
     EXPECT_EQ(numbers.Thousands, '.');
 }
@@ -201,21 +201,60 @@ TEST(IniStringTest, MissingRegionalKeysComeFromTheLocale) {
     }
     EXPECT_EQ(GetIniString(store, "other", "sDate", "fallback"), "fallback");
 
-    DateSettings previous{"DMY", "."};
-    DateSettings dates = ReadDateSettingsFrom(store, previous);
-    EXPECT_EQ(dates.DateOrder, "MDY");
-    EXPECT_EQ(dates.DateSeparator, "/");
+}
 
-    NumberSettings numbers = ReadNumberSettingsFrom(store);
-    EXPECT_EQ(numbers.Decimal, '.');
-    EXPECT_EQ(numbers.Thousands, ',');
+// The C locale says nothing about the user's region: the program then takes
+// what a user of its language expects, not the C locale's American forms.
+TEST(IniStringTest, WithoutARegionTheLanguageGivesTheForms) {
+    TempDir dir;
+    WriteBytes(dir / "win.ini", "[intl]\niDate=1\n");
+    ProfileStore store(dir / "win.ini");
+    ScopedEnvironment env;
+    env.Set("LC_ALL", "C");
+    const struct {
+        UiLanguage lang;
+        const char* order;
+        const char* separator;
+        char decimal, grouping;
+    } cases[] = {{UiLanguage::German, "DMY", ".", ',', '.'},
+                 {UiLanguage::English, "DMY", "/", '.', ','},
+                 {UiLanguage::French, "DMY", "/", ',', ' '}};
+    for (const auto& c : cases) {
+        const DateSettings dates = ReadDateSettingsFrom(store, DateSettings{"MDY", "-"}, c.lang);
+        EXPECT_EQ(dates.DateOrder, c.order);
+        EXPECT_EQ(dates.DateSeparator, c.separator);
+        const NumberSettings numbers = ReadNumberSettingsFrom(store, c.lang);
+        EXPECT_EQ(numbers.Decimal, c.decimal);
+        EXPECT_EQ(numbers.Thousands, c.grouping);
+    }
+    // What win.ini holds still wins.
+    WriteBytes(dir / "win.ini", "[intl]\nsShortDate=MM/dd/yy\nsDate=/\n");
+    EXPECT_EQ(ReadDateSettingsFrom(store, DateSettings{}, UiLanguage::German).DateOrder, "MDY");
+}
+
+TEST(IniStringTest, TheFirstStartSpeaksTheLocalesLanguage) {
+    ScopedEnvironment env;
+    const struct {
+        const char* all;
+        const char* messages;
+        const char* lang;
+        UiLanguage expected;
+    } cases[] = {{"", "", "de_DE.UTF-8", UiLanguage::German},  {"", "fr_CH.UTF-8", "de_DE.UTF-8", UiLanguage::French},
+                 {"fr_FR", "de_DE", "", UiLanguage::French},     {"", "", "it_IT.UTF-8", UiLanguage::English},
+                 {"", "", "C.UTF-8", UiLanguage::English},       {"", "", "", UiLanguage::English}};
+    for (const auto& c : cases) {
+        env.Set("LC_ALL", c.all);
+        env.Set("LC_MESSAGES", c.messages);
+        env.Set("LANG", c.lang);
+        EXPECT_EQ(LanguageOfLocale(), c.expected) << c.all << "|" << c.messages << "|" << c.lang;
+    }
 }
 
 TEST(IniStringTest, EmptyNumberCharactersKeepTheDefaults) {
     TempDir dir;
     WriteBytes(dir / "win.ini", "[intl]\nsDecimal=\nsThousand=\n");
     ProfileStore store(dir / "win.ini");
-    NumberSettings numbers = ReadNumberSettingsFrom(store);
+    NumberSettings numbers = ReadNumberSettingsFrom(store, UiLanguage::English);
     EXPECT_EQ(numbers.Decimal, NumberSettings{}.Decimal);
     EXPECT_EQ(numbers.Thousands, NumberSettings{}.Thousands);
 }

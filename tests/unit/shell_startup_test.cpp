@@ -35,8 +35,26 @@ TEST_F(StartupFixture, FoldersComeFromTheEnvironmentAndTheProgramDirectoryIsCrea
     EXPECT_TRUE(std::filesystem::is_directory(session.ProgramDir));
     EXPECT_EQ(session.ConfigDir, dir / "config");
     EXPECT_EQ(session.TempDir, dir / "tmp");
-    EXPECT_EQ(session.Language, UiLanguage::German);
     EXPECT_FALSE(session.SpoolerWasOn);
+}
+
+// Before any choice is saved the program speaks the desktop's language;
+// once VELMORA.INI is there, even empty, the Part's rule holds: German
+// unless the record says otherwise.
+TEST_F(StartupFixture, TheFirstStartSpeaksTheDesktopsLanguage) {
+    env.Set("LC_ALL", std::nullopt);
+    env.Set("LC_MESSAGES", std::nullopt);
+    for (const auto& [lang, expected] : {std::pair{"fr_FR.UTF-8", UiLanguage::French},
+                                         std::pair{"de_AT.UTF-8", UiLanguage::German},
+                                         std::pair{"C", UiLanguage::English}}) {
+        env.Set("LANG", lang);
+        ReadStartupSettings(session);
+        EXPECT_EQ(session.Language, expected) << lang;
+    }
+    env.Set("LANG", "fr_FR.UTF-8");
+    WriteBytes(dir / "books" / "VELMORA.INI", "");
+    ReadStartupSettings(session);
+    EXPECT_EQ(session.Language, UiLanguage::German);
 }
 
 TEST_F(StartupFixture, LanguageFromTheSettingsRecord) {
