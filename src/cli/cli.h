@@ -55,6 +55,7 @@ int CheckCommand(const Options& options, Session& session, std::ostream& out);
 int NewCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int CarryForwardCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int PostCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
+int ImportCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int DeleteCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int RepairCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int AccountsCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);

@@ -19,6 +19,8 @@ constexpr const char* kUsageText =
     "                       from the chart template T: a file, or a template's name)\n"
     "  carry-forward NAME NEWNAME [--update] [--from DATE --to DATE]\n"
     "                       carry NAME forward into the next period's NEWNAME\n"
+    "  import NAME FILE     enter the postings of a tab-separated file (day code, amount, account,\n"
+    "                       counter-account, text), the refused lines logged in IMPERR.TXT\n"
     "  post NAME DATE AMOUNT ACCOUNT COUNTER TEXT [--with-sub-posting yes|no]\n"
     "                       enter one posting (and its linked tax sub-posting)\n"
     "  post NAME --standard ROW [DATE] [AMOUNT]\n"
@@ -147,6 +149,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (options.Command == "new") return NewCommand(options, session, out, err);
     if (options.Command == "carry-forward") return CarryForwardCommand(options, session, out, err);
     if (options.Command == "post") return PostCommand(options, session, out, err);
+    if (options.Command == "import") return ImportCommand(options, session, out, err);
     if (options.Command == "delete") return DeleteCommand(options, session, out, err);
     if (options.Command == "repair") return RepairCommand(options, session, out, err);
     if (options.Command == "accounts") return AccountsCommand(options, session, out, err);

@@ -29,6 +29,7 @@
 #include "model/settings_files.h"
 #include "shell/regional_settings.h"
 #include "shell/template_folders.h"
+#include "ui/FileImportForm.h"
 #include "ui/LandEinstForm.h"
 #include "ui/NeueBuchForm.h"
 #include "ui/PassWDefForm.h"
@@ -164,6 +165,7 @@ void MainMenu::WireEntries() {
         {"Uebertrag_Uebertrag", &MainMenu::StartCarryForward},
         {"Optionen_ProgStart", &MainMenu::ShowStartScreenOption},
         {"Optionen_Land", &MainMenu::ShowRegionalSettings},
+        {"Datei_Import", &MainMenu::ShowImport},
         {"Optionen_Passwort", &MainMenu::ShowPasswordDefinition},
         {"Optionen_StandardBuch", &MainMenu::ShowStandardPostings},
         {"Optionen_Peribuch", &MainMenu::ShowPeriodicPostings},
@@ -409,6 +411,14 @@ void MainMenu::closeEvent(QCloseEvent* event) {
 void MainMenu::ShowStartScreenOption() {
     StartOptForm form(session_.Language, session_.ProgramDir, this);
     form.exec();
+}
+
+void MainMenu::ShowImport() {
+    FileImportForm form(session_, books_, *views_, this);
+    connect(&form, &FileImportForm::postingsImported, this, &MainMenu::UpdateMainMenu);
+    form.exec();
+    show();
+    activateWindow();
 }
 
 void MainMenu::ShowRegionalSettings() {

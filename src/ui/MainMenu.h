@@ -107,6 +107,7 @@ private:
     void EndByExitCommand();
     void ShowStartScreenOption();
     void ShowRegionalSettings();
+    void ShowImport();
     void FormatsChanged();
     void ShowPasswordDefinition();
     void ShowChartEditorFromMenu();

@@ -39,6 +39,28 @@ int RowOfNumber(QTableView* grid, const QString& number) {
 class TstKontoblatt : public QObject {
     Q_OBJECT
 private slots:
+    // Other regional settings taken while the sheet is open: it shows its
+    // dates and amounts in the new forms at once.
+    void anOpenSheetFollowsTheRegionalSettings() {
+        test::SheetDesk d;
+        AnschKontoForm form(d.s.session, d.bk, d.views);
+        form.show();
+        QTest::keyClicks(form.findChild<QLineEdit*>("Konto_Nr"), "1020");
+        QTest::keyClick(form.findChild<QLineEdit*>("Konto_Nr"), Qt::Key_Return);
+        QTest::mouseClick(form.findChild<QRadioButton*>("Monat"), Qt::LeftButton);
+        auto* months = form.findChild<QComboBox*>("Monatsliste");
+        months->setCurrentIndex(0);
+        emit months->activated(0);
+        QTest::mouseClick(form.findChild<QPushButton*>("OK"), Qt::LeftButton);
+        Kontoblatt* sheet = form.Sheet();
+        QVERIFY(sheet != nullptr);
+        QCOMPARE(GridLines(sheet->Grid()).first(), QString("1.1\tSaldovortrag:\t\t\t20,720.00\t0.00\t20,720.00\t"));
+        d.s.session.Dates = {"MDY", "/"};
+        d.s.session.Numbers = {',', '\''};
+        sheet->FormatsChanged();
+        QCOMPARE(GridLines(sheet->Grid()).first(), QString("1/1\tSaldovortrag:\t\t\t20'720,00\t0,00\t20'720,00\t"));
+    }
+
     void choosingAnAccountAndAMonthOpensTheSheet() {
         test::SheetDesk d;
         AnschKontoForm form(d.s.session, d.bk, d.views);
