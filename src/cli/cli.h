@@ -55,7 +55,10 @@ int CheckCommand(const Options& options, Session& session, std::ostream& out);
 int NewCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int CarryForwardCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int PostCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
+int ClientsCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int ImportCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
+int BackupCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
+int RestoreCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int DeleteCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int RepairCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int AccountsCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
@@ -76,6 +79,11 @@ int GenerateCommand(const Options& options, Session& session, std::ostream& out,
 // The key of the password in --password-file when it verifies against the
 // key line; otherwise nothing, with the message (noFileGiven when the option
 // is missing) shown. unreadable is set when the file cannot be read.
+// Told when a protected bookkeeping is opened without --password-file.
+inline constexpr Text3 kProtectedBooks{"Diese Buchhaltung ist mit einem Passwort gesch\xFCtzt (--password-file).",
+                           "This bookkeeping is protected by a password (--password-file).",
+                           "Cette comptabilit\xE9 est prot\xE9g\xE9" "e par un mot de passe (--password-file)."};
+
 std::optional<ScramblingKey> KeyFromPasswordFile(const Options& options, Session& session, const std::string& keyLine,
                                                  const Text3& noFileGiven, bool* unreadable = nullptr);
 

@@ -11,9 +11,6 @@ namespace velmora::cli {
 namespace {
 
 constexpr Text3 kNotFound{"Buchhaltung nicht gefunden:", "Bookkeeping not found:", "Comptabilit\xE9 introuvable:"};
-constexpr Text3 kProtected{"Diese Buchhaltung ist mit einem Passwort gesch\xFCtzt (--password-file).",
-                           "This bookkeeping is protected by a password (--password-file).",
-                           "Cette comptabilit\xE9 est prot\xE9g\xE9" "e par un mot de passe (--password-file)."};
 constexpr Text3 kBadName{"Unzul\xE4ssiger Name einer Buchhaltung:", "Not a bookkeeping name:",
                          "Nom de comptabilit\xE9 ill\xE9gal:"};
 constexpr Text3 kRepairHint{"Mit velmora-cli repair %1 --yes werden sie als gel\xF6scht markiert.",
@@ -37,7 +34,7 @@ bool BaseName(std::string name, std::string& base) {
 
 PasswordEntry PasswordFrom(const Options& options, Session& session, bool& unreadable) {
     return [&options, &session, &unreadable](const std::string& keyLine) {
-        return KeyFromPasswordFile(options, session, keyLine, kProtected, &unreadable);
+        return KeyFromPasswordFile(options, session, keyLine, kProtectedBooks, &unreadable);
     };
 }
 

@@ -19,6 +19,16 @@ constexpr const char* kUsageText =
     "                       from the chart template T: a file, or a template's name)\n"
     "  carry-forward NAME NEWNAME [--update] [--from DATE --to DATE]\n"
     "                       carry NAME forward into the next period's NEWNAME\n"
+    "  clients              the clients, a line each: the name, a tab, its bookkeepings\n"
+    "                       separated by commas\n"
+    "  clients --add NAME [--address TEXT] [--comment TEXT] [--books NAME,NAME,...]\n"
+    "                       a new client with the clients window's checks (\\n in TEXT is a\n"
+    "                       line end); nothing is written when one is refused\n"
+    "  clients --remove NAME\n"
+    "                       delete a client (its record blanked)\n"
+    "  backup NAME --to DIR copy the bookkeeping's files into a new backup folder under DIR\n"
+    "  restore NAME --from BACKUPDIR\n"
+    "                       check the backup, keep the present files aside, put the backup's in place\n"
     "  import NAME FILE     enter the postings of a tab-separated file (day code, amount, account,\n"
     "                       counter-account, text), the refused lines logged in IMPERR.TXT\n"
     "  post NAME DATE AMOUNT ACCOUNT COUNTER TEXT [--with-sub-posting yes|no]\n"
@@ -150,6 +160,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (options.Command == "carry-forward") return CarryForwardCommand(options, session, out, err);
     if (options.Command == "post") return PostCommand(options, session, out, err);
     if (options.Command == "import") return ImportCommand(options, session, out, err);
+    if (options.Command == "clients") return ClientsCommand(options, session, out, err);
+    if (options.Command == "backup") return BackupCommand(options, session, out, err);
+    if (options.Command == "restore") return RestoreCommand(options, session, out, err);
     if (options.Command == "delete") return DeleteCommand(options, session, out, err);
     if (options.Command == "repair") return RepairCommand(options, session, out, err);
     if (options.Command == "accounts") return AccountsCommand(options, session, out, err);

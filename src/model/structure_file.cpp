@@ -13,11 +13,6 @@ constexpr Text3 kOldFormat{
     "Altes Dateiformat !\nDiese Buchhaltung kann nicht ge\xF6" "ffnet werden: ihr Dateiformat wird nicht mehr gelesen.",
     "Old file format !\nThis bookkeeping cannot be opened: its file format is no longer read.",
     "Vieux format du fichier !\nCette comptabilit\xE9 ne peut pas \xEAtre ouverte: son format de fichier n'est plus lu."};
-constexpr Text3 kInUse{
-    "Diese Buchhaltung wird gerade von anderer Stelle aus bearbeitet und ist deshalb zur Zeit nicht "
-    "zug\xE4nglich.",
-    "This system is in use and is not available at the moment.",
-    "Cette comptabilit\xE9 est en usage et n'est pas accessible dans ce moment."};
 constexpr Text3 kSavingStructure{"Speichere Struktur...", "Saving structure...", "Sauvegarde de la structure..."};
 constexpr Text3 kSaveFailed{"Die Struktur konnte nicht gespeichert werden; die Datei ist unver\xE4ndert:",
                             "The structure could not be saved; the file is unchanged:",
@@ -104,7 +99,7 @@ OpenedStructure OpenStructureFile(Session& session, Bookkeeping& bk) {
     switch (LockStructureFile(session, bk)) {
     case FileLock::Outcome::Locked: break;
     case FileLock::Outcome::InUse:
-        ShowNotice(session.prompter, session.Language, kInUse);
+        ShowNotice(session.prompter, session.Language, kBookkeepingInUse);
         return Refused(StructureStatus::InUse);
     case FileLock::Outcome::Missing: return Refused(StructureStatus::Missing);
     case FileLock::Outcome::Failed:
@@ -125,7 +120,7 @@ int WriteStructure(Session& session, Bookkeeping& bk) {
     if (bk.BookkeepingName.empty()) return 1;
     // A file that another program holds must not be replaced under it.
     if (!session.StructureLock.Held() && LockStructureFile(session, bk) == FileLock::Outcome::InUse) {
-        ShowNotice(session.prompter, session.Language, kInUse);
+        ShowNotice(session.prompter, session.Language, kBookkeepingInUse);
         return 1;
     }
     session.status.ShowMessage(session.Text(kSavingStructure));

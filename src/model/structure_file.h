@@ -29,6 +29,13 @@ struct OpenedStructure {
     std::string Bytes;          // the whole file as read under the lock
 };
 
+// Told when another program holds the bookkeeping's lock.
+inline constexpr Text3 kBookkeepingInUse{
+    "Diese Buchhaltung wird gerade von anderer Stelle aus bearbeitet und ist deshalb zur Zeit nicht "
+    "zug\xE4nglich.",
+    "This system is in use and is not available at the moment.",
+    "Cette comptabilit\xE9 est en usage et n'est pas accessible dans ce moment."};
+
 // Opens the structure file again and holds it with a lock for as long as the
 // bookkeeping is open; the outcome tells "in use" from a missing file.
 FileLock::Outcome LockStructureFile(Session& session, const Bookkeeping& bk);

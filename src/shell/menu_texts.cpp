@@ -10,6 +10,8 @@ const std::vector<MenuEntry> kEntries{
     {"Datei_Laden", "Datei", {"&Oeffnen", "&Open", "&Ouvrir"}},
     {"Datei_Neu", "Datei", {"&Neu", "&New", "&Nouveau"}},
     {"Datei_Sichern", "Datei", {"&Sicherung auf Diskette", "&Backup to diskette", "&Sauvegarde sur disquette"}},
+    {"Datei_Wiederherstellen", "Datei",
+     {"&Wiederherstellen...", "Res&tore from backup...", "Res&taurer une sauvegarde..."}},
     {"Datei_Mandanten", "Datei", {"&Mandanten", "&Clients", "&Mandants"}},
     {"Datei_Drucken", "Datei", {"&Drucken", "&Reports", "&Rapports"}, true},
     {"Druck_Konto", "Datei_Drucken", {"&Kontobl\xE4tter", "&Account sheets", "&Feuilles de compte"}},

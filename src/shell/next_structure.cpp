@@ -8,11 +8,6 @@
 namespace velmora {
 namespace {
 
-constexpr Text3 kInUse{
-    "Diese Buchhaltung wird gerade von anderer Stelle aus bearbeitet und ist deshalb zur Zeit nicht "
-    "zug\xE4nglich.",
-    "This system is in use and is not available at the moment.",
-    "Cette comptabilit\xE9 est en usage et n'est pas accessible dans ce moment."};
 constexpr Text3 kUnreadable{"Die Strukturdatei kann nicht gelesen werden:", "The structure file cannot be read:",
                             "Le fichier de structure ne peut pas \xEAtre lu:"};
 
@@ -48,7 +43,7 @@ NextStructure ReadNextStructure(Session& session, const Bookkeeping& open, const
     next.Unavailable = true; // until it is read
     switch (next.Lock.Acquire(file)) {
     case FileLock::Outcome::Locked: break;
-    case FileLock::Outcome::InUse: ShowNotice(session.prompter, session.Language, kInUse); return next;
+    case FileLock::Outcome::InUse: ShowNotice(session.prompter, session.Language, kBookkeepingInUse); return next;
     default: ShowError(session.prompter, session.Language, session.Text(kUnreadable) + "\n" + file.string()); return next;
     }
     // A rewrite of the next period that a crash interrupted is completed

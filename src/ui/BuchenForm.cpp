@@ -6,6 +6,7 @@
 #include "posting/posting_form_controller.h"
 #include "posting/standard_table.h"
 #include "ui/Controls.h"
+#include "ui/Calculator.h"
 #include "ui/HelpDesk.h"
 #include "ui/PostingFieldLabels.h"
 #include "ui/QtText.h"
@@ -222,6 +223,7 @@ void BuchenForm::BuildWindow() {
     connect(startSaBu_, &QPushButton::clicked, this, [this] { Act([this] { return form_->StartSplit(); }); });
     connect(endSaBu_, &QPushButton::clicked, this, [this] { Act([this] { return form_->EndSplit(); }); });
     connect(memo_, &QPushButton::clicked, this, &BuchenForm::OpenMemo);
+    AttachCalculator(session_, *rechner_, *fields_[AmountField]);
     connect(standard_, &QPushButton::clicked, this, &BuchenForm::OpenStandardPicker);
     connect(help_, &QPushButton::clicked, this, [this] {
         // The help button asks exactly what F1 in the window asks.
@@ -420,7 +422,6 @@ void BuchenForm::Sync() {
     kontenliste_->setEnabled(b.AccountList && accountList_.Open);
     if (accountList_.Enable) accountList_.Enable(b.AccountList);
     standard_->setEnabled(b.StandardPostings);
-    rechner_->setEnabled(false); // the calculator is not there yet
     memo_->setEnabled(b.Memo);
     grid_->setVisible(form_->ListVisible());
     SyncList();

@@ -164,7 +164,6 @@ void DefinitionFields::EnterFrom(Field field) {
 DefinitionButtons MakeDefinitionButtons(QWidget* window) {
     DefinitionButtons b{Button(window, "OKButton", QStringLiteral("OK")), Button(window, "Abbr_Button"),
                         Button(window, "Kontenliste_Button"), Button(window, "Rechner_Button")};
-    b.Rechner->setEnabled(false);
     return b;
 }
 

@@ -29,6 +29,13 @@
 #include "model/settings_files.h"
 #include "shell/regional_settings.h"
 #include "shell/template_folders.h"
+#include "shell/backup.h"
+#include "model/text_helpers.h"
+#include "ui/Calculator.h"
+#include "ui/SichernForm.h"
+#include "shell/bookkeeping_list.h"
+#include "ui/MandantForm.h"
+#include <QFileDialog>
 #include "ui/FileImportForm.h"
 #include "ui/LandEinstForm.h"
 #include "ui/NeueBuchForm.h"
@@ -166,6 +173,10 @@ void MainMenu::WireEntries() {
         {"Optionen_ProgStart", &MainMenu::ShowStartScreenOption},
         {"Optionen_Land", &MainMenu::ShowRegionalSettings},
         {"Datei_Import", &MainMenu::ShowImport},
+        {"Optionen_Taschenrechner", &MainMenu::ShowCalculator},
+        {"Datei_Sichern", &MainMenu::ShowBackup},
+        {"Datei_Mandanten", &MainMenu::ShowClients},
+        {"Datei_Wiederherstellen", &MainMenu::StartRestore},
         {"Optionen_Passwort", &MainMenu::ShowPasswordDefinition},
         {"Optionen_StandardBuch", &MainMenu::ShowStandardPostings},
         {"Optionen_Peribuch", &MainMenu::ShowPeriodicPostings},
@@ -413,6 +424,88 @@ void MainMenu::ShowStartScreenOption() {
     form.exec();
 }
 
+void MainMenu::ShowClients() {
+    if (clientForm_) {
+        clientForm_->raise();
+        clientForm_->activateWindow();
+        return;
+    }
+    clientForm_ = new MandantForm(session_, [this](const std::string& file) { return OpenClientBookkeeping(file); }, this);
+    clientForm_->setAttribute(Qt::WA_DeleteOnClose);
+    clientForm_->show();
+    clientForm_->activateWindow();
+}
+
+bool MainMenu::OpenClientBookkeeping(const std::string& fileName) {
+    UnloadPostingForm(this);
+    UnloadAccountList(this);
+    SaveStructureIfDirty(session_, books_);
+    auto askPassword = [this](const std::string& keyLine) {
+        return PassWEntForm::Ask(session_.Language, session_.prompter, keyLine, clientForm_);
+    };
+    const OpenOutcome outcome = OpenFromList(session_, books_, fileName, askPassword);
+    if (outcome.ErrorField != 0) {
+        UpdateMainMenu();
+        return false;
+    }
+    if (fileForm_) fileForm_->done(QDialog::Accepted); // the list closes too
+    show();
+    activateWindow();
+    EnterDuePostings(); // enters what fell due, saves the structure, updates the menu
+    return true;
+}
+
+void MainMenu::ShowBackup() {
+    SichernForm form(session_, books_, backupTarget_, this);
+    form.exec();
+    UpdateMainMenu();
+}
+
+namespace {
+constexpr Text3 kRestoreQuestion{
+    "Die Buchhaltung %1 wird durch diese Sicherung ersetzt; ihre bisherigen Dateien werden beiseitegelegt. "
+    "Fortfahren?",
+    "The accounting system %1 will be replaced by this backup; its present files are kept aside. Go on?",
+    "La comptabilit\xE9 %1 sera remplac\xE9" "e par cette sauvegarde; ses fichiers actuels sont mis de c\xF4t\xE9. "
+    "Continuer?"};
+constexpr Text3 kQuestionTitle{"Frage", "Question", "Question"};
+} // namespace
+
+// A backup folder chosen, its bookkeeping named and confirmed; the same
+// bookkeeping open here is closed first, and the list offers it afterwards.
+void MainMenu::StartRestore() {
+    const std::filesystem::path start = backupTarget_.empty() ? session_.ProgramDir : backupTarget_;
+    const QString folder = QFileDialog::getExistingDirectory(this, QString(), QString::fromStdString(start.string()));
+    if (folder.isEmpty()) return;
+    const std::string name = BackedUpBookkeeping(folder.toStdString());
+    if (!name.empty()) {
+        std::string question = session_.Text(kRestoreQuestion);
+        question.replace(question.find("%1"), 2, name);
+        if (session_.prompter.Show({question, session_.Text(kQuestionTitle), MessageIcon::Question,
+                                    MessageButtons::OkCancel}) != MessageAnswer::Ok)
+            return;
+    }
+    const bool open = !name.empty() && Capitals1252(books_.BookkeepingName) == Capitals1252(name);
+    if (open) {
+        UnloadPostingForm(this);
+        UnloadAccountList(this);
+        SaveStructureIfDirty(session_, books_);
+        CloseBookkeeping(session_, books_);
+        ResetBookkeeping(books_);
+        UpdateMainMenu();
+    }
+    const RestoreOutcome restored = RestoreBookkeeping(
+        session_, folder.toStdString(),
+        [this](const std::string& keyLine) { return PassWEntForm::Ask(session_.Language, session_.prompter, keyLine, this); },
+        BackupTimeNow());
+    if (open || restored.Done) ShowBookkeepingList();
+}
+
+void MainMenu::ShowCalculator() {
+    Calculator calculator(session_, "", false, this);
+    calculator.exec();
+}
+
 void MainMenu::ShowImport() {
     FileImportForm form(session_, books_, *views_, this);
     connect(&form, &FileImportForm::postingsImported, this, &MainMenu::UpdateMainMenu);
@@ -450,6 +543,7 @@ void MainMenu::ShowBookkeepingList() {
         fileForm_->done(QDialog::Accepted);
         StartNewBookkeeping(ReturnForm::FileList);
     });
+    fileForm_->SetClientsOpener([this] { ShowClients(); });
     connect(fileForm_, &QDialog::finished, fileForm_, &QObject::deleteLater);
     connect(fileForm_, &FileForm::bookkeepingOpened, this, [this] { EnterDuePostings(); });
     connect(fileForm_, &FileForm::listActivated, this, [this] { statusLabel_->clear(); });

@@ -12,6 +12,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <filesystem>
 #include <functional>
 #include <cstdint>
 #include <map>
@@ -38,6 +39,7 @@ namespace velmora::ui {
 
 struct EvaluationDesk;
 class FileForm;
+class MandantForm;
 class HelpDesk;
 
 class MainMenu : public QMainWindow {
@@ -108,6 +110,12 @@ private:
     void ShowStartScreenOption();
     void ShowRegionalSettings();
     void ShowImport();
+    void ShowCalculator();
+    void ShowBackup();
+    void ShowClients();
+    // Opens the bookkeeping the client window chose; true when it is open.
+    bool OpenClientBookkeeping(const std::string& fileName);
+    void StartRestore();
     void FormatsChanged();
     void ShowPasswordDefinition();
     void ShowChartEditorFromMenu();
@@ -153,6 +161,7 @@ private:
     std::vector<QAction*> buttonActions_;    // their places on the toolbar
     std::function<void()> openBookkeepingList_;
     QPointer<FileForm> fileForm_;
+    QPointer<MandantForm> clientForm_;
     std::function<void()> openChartEditor_;
     // Which views a posting made stale: shared by the posting form and the views.
     std::unique_ptr<StaleViews> views_;
@@ -161,6 +170,8 @@ private:
     std::function<CalendarDate()> today_;
     bool firstActivation_ = false;
     bool ending_ = false;
+    // The folder backed up to last, while the program runs.
+    std::filesystem::path backupTarget_;
 };
 
 } // namespace velmora::ui

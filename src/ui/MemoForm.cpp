@@ -6,6 +6,7 @@
 #include "ui/Controls.h"
 #include "ui/HelpDesk.h"
 #include "ui/QtText.h"
+#include "ui/TextFit.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -51,39 +52,9 @@ QString Shown(const std::string& stored) {
     return text;
 }
 
-// What an edit put between the text kept so far's start and end: the
-// part that was typed or pasted.
-struct Edit {
-    int From = 0, Length = 0;
-};
-
-Edit EditBetween(const QString& before, const QString& after) {
-    int prefix = 0;
-    while (prefix < before.size() && prefix < after.size() && before[prefix] == after[prefix]) ++prefix;
-    int suffix = 0;
-    while (suffix < before.size() - prefix && suffix < after.size() - prefix &&
-           before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
-        ++suffix;
-    return {prefix, static_cast<int>(after.size()) - prefix - suffix};
-}
-
 bool Keeps(const QString& text) {
     const std::optional<std::string> stored = Stored(text);
     return stored && MemoTextFits(*stored);
-}
-
-// The edit cut to what still fits (the longest start of what was typed
-// or pasted, found by halving), the rest of the memo as it was.
-QString CutToFit(const QString& text, const Edit& edit, int& cursor) {
-    const auto with = [&](int kept) { return text.left(edit.From + kept) + text.mid(edit.From + edit.Length); };
-    int low = 0, high = edit.Length;
-    while (low < high) {
-        const int middle = (low + high + 1) / 2;
-        if (Keeps(with(middle))) low = middle;
-        else high = middle - 1;
-    }
-    cursor = edit.From + low;
-    return with(low);
 }
 
 } // namespace
@@ -156,14 +127,14 @@ void MemoForm::TextEdited() {
     if (syncing_) return;
     const QString typed = text_->toPlainText();
     std::optional<std::string> stored = Stored(typed);
-    const Edit edit = EditBetween(accepted_, typed);
+    const TextEdit edit = EditBetween(accepted_, typed);
     QString kept = typed;
     int cursor = edit.From;
     if (!stored) {
         kept = accepted_;
         notice_->setText(Plain(session_, kNotKept));
     } else if (!MemoTextFits(*stored)) {
-        kept = CutToFit(typed, edit, cursor);
+        kept = CutToFit(typed, edit, Keeps, cursor);
         notice_->setText(Plain(session_, kTooLong));
     } else {
         notice_->clear();

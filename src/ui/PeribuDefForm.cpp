@@ -8,6 +8,7 @@
 #include "ui/DefinitionFields.h"
 #include "ui/HelpDesk.h"
 #include "ui/PostingFieldLabels.h"
+#include "ui/Calculator.h"
 #include "ui/QtText.h"
 
 #include <QComboBox>
@@ -52,6 +53,7 @@ void PeribuDefForm::BuildWindow() {
     abbrechen_ = buttons.Abbrechen;
     kontenliste_ = buttons.Kontenliste;
     rechner_ = buttons.Rechner;
+    AttachCalculator(session_, *rechner_, *fields_->At(DefinitionFields::AmountField));
     hilfe_ = Button(this, "Hilfe");
     fields_->AttachAccountListButton(kontenliste_);
 

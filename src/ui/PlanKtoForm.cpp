@@ -14,6 +14,7 @@
 #include "ui/Controls.h"
 #include "ui/HelpDesk.h"
 #include "ui/ListingWindow.h"
+#include "ui/Calculator.h"
 #include "ui/QtText.h"
 
 #include <QCloseEvent>
@@ -179,7 +180,7 @@ void PlanKtoForm::BuildWindow() {
     inputOk_ = Button(inputBar_, "InputOK");
     abbrechen_ = Button(inputBar_, "AbbrechenCtrl");
     rechner_ = Button(inputBar_, "Rechner");
-    rechner_->setEnabled(false); // the calculator comes with its own window
+    AttachCalculator(session_, *rechner_, *betrag_);
     auto* bar = new QHBoxLayout(inputBar_);
     for (auto [label, field] : {std::pair{texts.AmountLabel, static_cast<QWidget*>(betrag_)},
                                 std::pair{texts.FromLabel, static_cast<QWidget*>(von_)},

@@ -7,6 +7,7 @@
 #include "ui/DefinitionFields.h"
 #include "ui/HelpDesk.h"
 #include "ui/PostingFieldLabels.h"
+#include "ui/Calculator.h"
 #include "ui/QtText.h"
 
 #include <QGridLayout>
@@ -46,6 +47,7 @@ void StaBuDefForm::BuildWindow() {
     abbrechen_ = buttons.Abbrechen;
     kontenliste_ = buttons.Kontenliste;
     rechner_ = buttons.Rechner;
+    AttachCalculator(session_, *rechner_, *fields_->At(DefinitionFields::AmountField));
     fields_->AttachAccountListButton(kontenliste_);
     // The date's format is shown anew whenever the date is to be typed.
     fields_->SetFocusHook([this](int field) {

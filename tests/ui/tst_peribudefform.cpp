@@ -73,7 +73,7 @@ private slots:
                  texts);
         QCOMPARE(interval->currentIndex(), -1); // a new definition has none yet
         QVERIFY(desk.Button("Rechner_Button") != nullptr);
-        QVERIFY(!desk.Button("Rechner_Button")->isEnabled());
+        QVERIFY(desk.Button("Rechner_Button")->isEnabled()); // the calculator for the amount
     }
 
     // Material paid from the bank is kept the other way round, as every

@@ -65,7 +65,7 @@ private slots:
                               desk.Label("Label1")->text(), desk.Button("Kontenliste_Button")->text(),
                               desk.Button("Rechner_Button")->text(), desk.Button("Abbr_Button")->text()}),
                  texts);
-        QVERIFY(!desk.Button("Rechner_Button")->isEnabled());
+        QVERIFY(desk.Button("Rechner_Button")->isEnabled()); // the calculator for the amount
     }
 
     // An expense paid in cash is kept the other way round, as every

@@ -20,7 +20,7 @@ TEST(MenuTexts, EveryEntryHangsBelowAnEarlierMenuAndHasAnAccessKeyInEachLanguage
             EXPECT_NE(Pick(lang, e.Caption).find('&'), std::string::npos);
         }
     }
-    EXPECT_EQ(seen.size(), 72u);
+    EXPECT_EQ(seen.size(), 73u);
 }
 
 TEST(MenuTexts, CaptionsInEachLanguage) {
