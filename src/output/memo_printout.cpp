@@ -86,6 +86,12 @@ bool PrintMemo(PrintJob& job, const std::string& heading, const std::string& tex
     return true;
 }
 
+std::string MemoPrintoutTitle(UiLanguage lang, bool postings) { return Pick(lang, postings ? kPostingTitle : kPlanningTitle); }
+
+std::string OpenItemText(UiLanguage lang, const std::string& flagA) {
+    return flagA == "O" ? Pick(lang, kOpenItem) : std::string();
+}
+
 std::string PostingMemoHeading(PrintJob& job, std::int32_t posting) {
     const UiLanguage lang = job.Language();
     const ReadPosting read = ReadTransaction(job.session(), job.Books(), posting);
@@ -104,7 +110,7 @@ std::string AccountMemoHeading(PrintJob& job, int position) {
 namespace {
 
 bool PrintMemos(PrintJob& job, bool postings) {
-    const std::string title = Pick(job.Language(), postings ? kPostingTitle : kPlanningTitle);
+    const std::string title = MemoPrintoutTitle(job.Language(), postings);
     bool ok = true;
     const std::vector<AttachedMemo> memos = AttachedMemos(job.session(), job.Books(), ok);
     if (!ok) return false;
@@ -118,7 +124,7 @@ bool PrintMemos(PrintJob& job, bool postings) {
         job.Surface().Progress(Pick(job.Language(), postings ? kPostingProgress : kAccountProgress) + number);
         const std::string heading =
             postings ? PostingMemoHeading(job, memo.Posting) : AccountMemoHeading(job, memo.AccountPosition);
-        const std::string text = (memo.FlagA == "O" ? Pick(job.Language(), kOpenItem) : std::string()) + memo.Text;
+        const std::string text = OpenItemText(job.Language(), memo.FlagA) + memo.Text;
         if (!PrintMemo(job, heading, text, title)) break;
     }
     if (!job.Stopped() || job.Surface().Cancelled()) job.Surface().EndDocument();

@@ -18,6 +18,11 @@ bool PrintMemo(PrintJob& job, const std::string& heading, const std::string& tex
 bool PrintPostingMemos(PrintJob& job);
 bool PrintPlanningMemos(PrintJob& job);
 
+// The page title of the posting or the planning memos.
+std::string MemoPrintoutTitle(UiLanguage lang, bool postings);
+// "Offener Posten. " before an open item's text (flag A "O"), else "".
+std::string OpenItemText(UiLanguage lang, const std::string& flagA);
+
 // "Memo zu Buchung Nr. 123 v. 1.4, betr. Konten 1000 und 3000:" and
 // "Memo zu Konto Nr. 1000  Kasse:", in the language.
 std::string PostingMemoHeading(PrintJob& job, std::int32_t posting);

@@ -52,6 +52,10 @@ public:
     const MemoButtons& Buttons() const { return buttons_; }
     const std::string& FlagA() const { return flagA_; }
     bool ForPosting() const { return number_ > 0; }
+    // Whose memo it is: the posting's number, else the account's chart position.
+    std::int32_t PostingNumber() const { return number_; }
+    int AccountPosition() const { return position_; }
+    const Bookkeeping& Books() const { return bk_; }
 
     // The text as the box holds it now (Windows-1252, line ends CR LF);
     // false when it is longer than a memo keeps: the box refuses it.

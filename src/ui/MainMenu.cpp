@@ -31,7 +31,12 @@
 #include "shell/template_folders.h"
 #include "shell/backup.h"
 #include "model/text_helpers.h"
+#include "output/chart_printout.h"
+#include "output/memo_printout.h"
 #include "ui/Calculator.h"
+#include "ui/PrintPreview.h"
+#include <QPrintDialog>
+#include <QPrinter>
 #include "ui/SichernForm.h"
 #include "shell/bookkeeping_list.h"
 #include "ui/MandantForm.h"
@@ -97,8 +102,9 @@ QIcon ToolbarIcon(const ToolbarButtonSpec& design) {
 MainMenu::MainMenu(Session& session, Bookkeeping& books, HelpDesk& help, QWidget* parent)
     : QMainWindow(parent), session_(session), books_(books), help_(help), workspace_(new QMdiArea(this)),
       views_(std::make_unique<StaleViews>()), searchValues_(std::make_unique<SearchValues>()),
-      today_(SystemCalendarDate) {
+      today_(SystemCalendarDate), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     setObjectName("MainMenu");
+    ProvidePrinter(*this, *printer_);
     setWindowIcon(QIcon(":/icons/velmora.svg"));
     HelpDesk::SetHelpTopic(*this, kHelpIndexTopic);
     workspace_->setObjectName("Workspace");
@@ -175,6 +181,7 @@ void MainMenu::WireEntries() {
         {"Datei_Import", &MainMenu::ShowImport},
         {"Optionen_Taschenrechner", &MainMenu::ShowCalculator},
         {"Datei_Sichern", &MainMenu::ShowBackup},
+        {"Datei_Einst", &MainMenu::ShowPrinterSetup},
         {"Datei_Mandanten", &MainMenu::ShowClients},
         {"Datei_Wiederherstellen", &MainMenu::StartRestore},
         {"Optionen_Passwort", &MainMenu::ShowPasswordDefinition},
@@ -202,6 +209,9 @@ void MainMenu::WireEntries() {
         {"Planen_MonUe", Evaluation::MonthOverview, EvaluationMode::View},
     };
     for (const auto& [entry, open] : kActions) handlers_[entry] = [this, open = open] { (this->*open)(); };
+    handlers_["Drucken_Namenliste"] = [this] { PrintReport(PrintChartOfAccounts); };
+    handlers_["Drucken_BuMemos"] = [this] { PrintReport([](PrintJob& job) { PrintPostingMemos(job); }); };
+    handlers_["Drucken_PlanMemos"] = [this] { PrintReport([](PrintJob& job) { PrintPlanningMemos(job); }); };
     for (const auto& [entry, evaluation, mode] : kEvaluations)
         handlers_[entry] = [this, evaluation = evaluation, mode = mode] { OpenEvaluationWindow(evaluation, mode); };
     for (UiLanguage lang : {UiLanguage::German, UiLanguage::English, UiLanguage::French})
@@ -453,6 +463,20 @@ bool MainMenu::OpenClientBookkeeping(const std::string& fileName) {
     activateWindow();
     EnterDuePostings(); // enters what fell due, saves the structure, updates the menu
     return true;
+}
+
+// The print dialog in its set-up role: the printer (the system's default
+// first, a PDF file offered) and its settings, kept while the program runs.
+void MainMenu::ShowPrinterSetup() {
+    QPrintDialog dialog(printer_.get(), this);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    dialog.setWindowTitle(ToQt(WithoutAccessKeys(Pick(session_.Language, FindMenuEntry("Datei_Einst")->Caption))));
+    dialog.exec();
+}
+
+void MainMenu::PrintReport(const std::function<void(PrintJob&)>& report, bool landscape) {
+    PreviewReport(session_, books_, *printer_, this, report, landscape);
+    activateWindow();
 }
 
 void MainMenu::ShowBackup() {

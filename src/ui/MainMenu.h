@@ -24,9 +24,11 @@
 class QAction;
 class QLabel;
 class QMdiArea;
+class QPrinter;
 class QToolButton;
 
 namespace velmora {
+class PrintJob;
 struct Bookkeeping;
 struct CalendarDate;
 class StaleViews;
@@ -112,6 +114,9 @@ private:
     void ShowImport();
     void ShowCalculator();
     void ShowBackup();
+    void ShowPrinterSetup();
+    // A printout of the open bookkeeping, previewed first.
+    void PrintReport(const std::function<void(PrintJob&)>& report, bool landscape = false);
     void ShowClients();
     // Opens the bookkeeping the client window chose; true when it is open.
     bool OpenClientBookkeeping(const std::string& fileName);
@@ -170,6 +175,8 @@ private:
     std::function<CalendarDate()> today_;
     bool firstActivation_ = false;
     bool ending_ = false;
+    // The printer every printout goes to, chosen under Printer setup.
+    std::unique_ptr<QPrinter> printer_;
     // The folder backed up to last, while the program runs.
     std::filesystem::path backupTarget_;
 };

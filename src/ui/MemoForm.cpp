@@ -5,6 +5,8 @@
 #include "posting/memo_editor.h"
 #include "ui/Controls.h"
 #include "ui/HelpDesk.h"
+#include "output/memo_printout.h"
+#include "ui/PrintPreview.h"
 #include "ui/QtText.h"
 #include "ui/TextFit.h"
 
@@ -103,9 +105,28 @@ MemoForm::MemoForm(Session& session, MemoEditor& editor, QWidget* parent)
     });
     connect(ok_, &QPushButton::clicked, this, [this] { Finish(editor_.Ok()); });
     connect(delete_, &QPushButton::clicked, this, [this] { Finish(editor_.Delete()); });
+    connect(print_, &QPushButton::clicked, this, &MemoForm::Print);
     connect(cancel_, &QPushButton::clicked, this, [this] { Finish(editor_.Cancel()); });
     Sync();
     text_->setFocus();
+}
+
+// The memo as it stands in the box, a one-memo printout.
+void MemoForm::Print() {
+    QPrinter* printer = PrinterOf(this);
+    if (printer == nullptr) return;
+    const std::string text = editor_.Text();
+    const bool posting = editor_.ForPosting();
+    const std::int32_t number = editor_.PostingNumber();
+    const int position = editor_.AccountPosition();
+    const std::string openItem = editor_.FlagA();
+    PreviewReport(session_, editor_.Books(), *printer, this, [=](PrintJob& job) {
+        const std::string title = MemoPrintoutTitle(job.Language(), posting);
+        job.ResetPageNumber();
+        if (!job.PageHeader(title)) return;
+        const std::string heading = posting ? PostingMemoHeading(job, number) : AccountMemoHeading(job, position);
+        if (PrintMemo(job, heading, OpenItemText(job.Language(), openItem) + text, title)) job.Surface().EndDocument();
+    });
 }
 
 void MemoForm::Sync() {
@@ -115,9 +136,7 @@ void MemoForm::Sync() {
     openItem_->setChecked(b.OpenItemTicked);
     ok_->setEnabled(b.Ok);
     delete_->setEnabled(b.Delete);
-    // The memo printout comes with the print engine; until then the
-    // button stays, disabled, where the user will find it.
-    print_->setEnabled(false);
+    print_->setEnabled(b.Print && PrinterOf(this) != nullptr);
     notice_->setVisible(!notice_->text().isEmpty());
 }
 

@@ -55,6 +55,7 @@ private:
     void Finish(const MemoOutcome& outcome);
 
     Session& session_;
+    void Print();
     MemoEditor& editor_;
     std::shared_ptr<MemoOutcome> outcome_;
     QPlainTextEdit* text_;
