@@ -53,6 +53,7 @@ public:
     Kontoblatt* Sheet() const;
     // The selection OK last passed.
     const SheetSelection& Chosen() const;
+    EvaluationMode Mode() const { return mode_; }
 
 signals:
     // A sheet opened for viewing: connect its hooks (posting form, memo, search, print).

@@ -1,5 +1,6 @@
 #include "ui/EvaluationWindows.h"
 
+#include "evaluations/account_sheet.h"
 #include "evaluations/search_form.h"
 #include "evaluations/sheet_view.h"
 #include "model/bookkeeping.h"
@@ -59,16 +60,28 @@ QWidget* OpenAccountSheets(const EvaluationDesk& desk, EvaluationMode mode) {
             const auto flag = MemoForm::EditPostingMemo(desk.session, desk.books, MemoCaller::AccountSheet, n, sheet);
             if (flag) sheet->ShowMemoMark(*flag);
         };
+        if (desk.PrintListing)
+            hooks.Print = [desk](const Listing& listing) { desk.PrintListing(Evaluation::AccountSheet, listing); };
         sheet->SetHooks(hooks);
     });
+    // Chosen for a printout: the sheet is printed without being shown.
+    if (desk.PrintListing)
+        QObject::connect(selection, &AnschKontoForm::outputChosen, selection, [desk, selection] {
+            if (selection->Mode() != EvaluationMode::Print) return;
+            Listing sheet = BuildAccountSheet(desk.session, desk.books, selection->Chosen());
+            sheet.Caption = SheetCaption(desk.books, desk.session.Language, selection->Chosen());
+            desk.PrintListing(Evaluation::AccountSheet, sheet);
+        });
     return selection;
 }
 
 // A class listing's line opens its account's sheet; the listing has set
 // itself as the view postings made there return to.
-ListingWindow::Hooks ClassListingHooks(const EvaluationDesk& desk) {
+ListingWindow::Hooks ClassListingHooks(const EvaluationDesk& desk, Evaluation evaluation) {
     ListingWindow::Hooks hooks;
     hooks.OpenAccountSheet = [desk] { OpenAccountSheets(desk, EvaluationMode::View); };
+    if (desk.PrintListing)
+        hooks.Print = [desk, evaluation](const Listing& listing) { desk.PrintListing(evaluation, listing); };
     return hooks;
 }
 
@@ -83,6 +96,8 @@ QWidget* OpenJournal(const EvaluationDesk& desk, EvaluationMode mode) {
         journal->Returned();
     };
     hooks.AccountList = AccountListOpener(desk.session, desk.books, desk.mainWindow, *journal);
+    if (desk.PrintListing)
+        hooks.Print = [desk](const Listing& listing) { desk.PrintListing(Evaluation::Journal, listing); };
     journal->SetHooks(hooks);
     ShowListing(*journal, desk.mainWindow, desk.workspace);
     return journal;
@@ -92,8 +107,8 @@ QWidget* OpenJournal(const EvaluationDesk& desk, EvaluationMode mode) {
 // account's planning memo from their "M" column; a memo added or deleted
 // shows at once.
 QWidget* OpenPlanOverview(const EvaluationDesk& desk, PlanOverviewWindow* overview, ReturnView view, MemoCaller caller,
-                          StaleView stale) {
-    overview->SetHooks(ClassListingHooks(desk));
+                          StaleView stale, Evaluation evaluation) {
+    overview->SetHooks(ClassListingHooks(desk, evaluation));
     PlanOverviewWindow::PlanHooks hooks;
     if (desk.PlanAccount) hooks.PlanAccount = [desk, view](std::int32_t number) { desk.PlanAccount(view, number); };
     hooks.AskLastCompleteMonth = desk.AskLastCompleteMonth;
@@ -204,12 +219,14 @@ QWidget* OpenEvaluation(const EvaluationDesk& desk, Evaluation evaluation, Evalu
     case Evaluation::MonthlyFigures: window = new MonEinAusForm(desk.session, desk.books, desk.views, mode); break;
     case Evaluation::YearOverview:
         return OpenPlanOverview(desk, new JahrUeberForm(desk.session, desk.books, desk.views, mode),
-                                ReturnView::YearOverview, MemoCaller::YearOverview, StaleView::YearOverview);
+                                ReturnView::YearOverview, MemoCaller::YearOverview, StaleView::YearOverview,
+                                Evaluation::YearOverview);
     case Evaluation::MonthOverview:
         return OpenPlanOverview(desk, new MonUeberForm(desk.session, desk.books, desk.views, mode),
-                                ReturnView::MonthOverview, MemoCaller::MonthOverview, StaleView::MonthOverview);
+                                ReturnView::MonthOverview, MemoCaller::MonthOverview, StaleView::MonthOverview,
+                                Evaluation::MonthOverview);
     }
-    window->SetHooks(ClassListingHooks(desk));
+    window->SetHooks(ClassListingHooks(desk, evaluation));
     ShowListing(*window, desk.mainWindow, desk.workspace);
     return window;
 }

@@ -16,6 +16,7 @@ class QWidget;
 
 namespace velmora {
 struct Bookkeeping;
+struct Listing;
 struct SearchOrigin;
 struct SearchValues;
 struct Session;
@@ -43,6 +44,9 @@ struct EvaluationDesk {
     // The dialog of the last complete month, shown modally; unset, the
     // overviews open without asking.
     std::function<void()> AskLastCompleteMonth = {};
+    // A listing printed as the evaluation's printout, previewed first;
+    // unset, the windows' Drucken stays disabled.
+    std::function<void(Evaluation evaluation, const Listing& listing)> PrintListing = {};
 };
 
 // The window opened: the listing window, or the account sheet's selection dialog.

@@ -32,6 +32,7 @@
 #include "shell/backup.h"
 #include "model/text_helpers.h"
 #include "output/chart_printout.h"
+#include "output/listing_printout.h"
 #include "output/memo_printout.h"
 #include "ui/Calculator.h"
 #include "ui/PrintPreview.h"
@@ -207,9 +208,20 @@ void MainMenu::WireEntries() {
         {"Ansch_MonEA", Evaluation::MonthlyFigures, EvaluationMode::View},
         {"Planen_JahrUe", Evaluation::YearOverview, EvaluationMode::View},
         {"Planen_MonUe", Evaluation::MonthOverview, EvaluationMode::View},
+        {"Drucken_Konto_Einzel", Evaluation::AccountSheet, EvaluationMode::Print},
+        {"Drucken_Bilanz", Evaluation::BalanceSheet, EvaluationMode::Print},
+        {"Drucken_SumSal", Evaluation::SumsBalances, EvaluationMode::Print},
+        {"Drucken_Journal", Evaluation::Journal, EvaluationMode::Print},
+        {"Drucken_MonEA", Evaluation::MonthlyFigures, EvaluationMode::Print},
+        {"Drucken_JahrUe", Evaluation::YearOverview, EvaluationMode::Print},
+        {"Drucken_MonUe", Evaluation::MonthOverview, EvaluationMode::Print},
     };
     for (const auto& [entry, open] : kActions) handlers_[entry] = [this, open = open] { (this->*open)(); };
     handlers_["Drucken_Namenliste"] = [this] { PrintReport(PrintChartOfAccounts); };
+    handlers_["Drucken_Konto_Alle"] = [this] {
+        EnsureAccountOrder(session_, books_);
+        PrintReport([this](PrintJob& job) { PrintAllAccountSheets(job, session_, books_); });
+    };
     handlers_["Drucken_BuMemos"] = [this] { PrintReport([](PrintJob& job) { PrintPostingMemos(job); }); };
     handlers_["Drucken_PlanMemos"] = [this] { PrintReport([](PrintJob& job) { PrintPlanningMemos(job); }); };
     for (const auto& [entry, evaluation, mode] : kEvaluations)
@@ -230,7 +242,13 @@ EvaluationDesk MainMenu::Desk() {
             QMdiSubWindow* overview = workspace_->activeSubWindow();
             OpenAccountPlanning(Desk(), false, std::to_string(number), overview ? overview->widget() : this);
         },
-        [this] { AskLastCompleteMonth(Desk(), this); }};
+        [this] { AskLastCompleteMonth(Desk(), this); },
+        // The totals and balances list is wide: it prints across the page.
+        [this](Evaluation evaluation, const Listing& listing) {
+            PrintReport([evaluation, &listing](PrintJob& job) {
+                PrintListing(job, listing, PrintLayoutOf(evaluation), CaptionDetail(listing));
+            }, evaluation == Evaluation::SumsBalances);
+        }};
 }
 
 void MainMenu::OpenEvaluationWindow(Evaluation evaluation, EvaluationMode mode) {
