@@ -2,7 +2,7 @@
 # what is missing (Debian 12 packages) and then builds.
 
 PACKAGES := qt6-base-dev qt6-charts-dev libqt6opengl6-dev libqt6svg6 libgl-dev cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev nlohmann-json3-dev libsodium-dev \
-            fonts-dejavu-core fonts-liberation
+            fonts-dejavu-core fonts-liberation poppler-utils
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 

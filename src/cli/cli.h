@@ -1,7 +1,10 @@
 #pragma once
 // velmora-cli: the same core operations as the windows, without a screen.
 // It never asks: a question the windows would ask is refused.
+#include "evaluations/listing.h"
+#include "evaluations/vat_values.h"
 #include "model/bookkeeping.h"
+#include "model/report_key.h"
 #include "model/session.h"
 #include "shell/open_bookkeeping.h"
 
@@ -56,6 +59,15 @@ int NewCommand(const Options& options, Session& session, std::ostream& out, std:
 int CarryForwardCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int PostCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int ClientsCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
+// The listing a view names (its kind, NAME and options, as velmora-cli view
+// takes them), the bookkeeping opened read-only into `bk`; kOk, or the
+// exit status (the reason told on `err`).
+int BuildViewListing(const Options& options, Session& session, Bookkeeping& bk, Listing& listing,
+                     Evaluation& evaluation, std::ostream& err);
+// The VAT pre-declaration's values as velmora-cli view vat takes its
+// options; the bookkeeping's model stays in `bk` (its files are closed).
+int VatValuesOf(const Options& options, Session& session, Bookkeeping& bk, VatValues& values, std::ostream& err);
+int PrintCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int ImportCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int BackupCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int RestoreCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);

@@ -36,7 +36,7 @@ const std::map<std::string, bool>& CommandOptions() {
         // view vat
         {"--check", false},
         // view statistics
-        {"--revenue-expenditure", false}, {"--liquidity", false}, {"--png", true},
+        {"--revenue-expenditure", false}, {"--liquidity", false}, {"--png", true}, {"--pdf", true},
         // clients (with --add and --remove above)
         {"--address", true}, {"--comment", true}, {"--books", true}};
     return options;

@@ -29,6 +29,9 @@ constexpr const char* kUsageText =
     "  backup NAME --to DIR copy the bookkeeping's files into a new backup folder under DIR\n"
     "  restore NAME --from BACKUPDIR\n"
     "                       check the backup, keep the present files aside, put the backup's in place\n"
+    "  print KIND NAME [the options of the view of that kind] --pdf FILE\n"
+    "                       the printout as a PDF file; KIND: sheet, sheets, journal, balance, sums,\n"
+    "                       monthly, year-overview, month-overview, chart, posting-memos, planning-memos, vat\n"
     "  import NAME FILE     enter the postings of a tab-separated file (day code, amount, account,\n"
     "                       counter-account, text), the refused lines logged in IMPERR.TXT\n"
     "  post NAME DATE AMOUNT ACCOUNT COUNTER TEXT [--with-sub-posting yes|no]\n"
@@ -160,6 +163,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (options.Command == "carry-forward") return CarryForwardCommand(options, session, out, err);
     if (options.Command == "post") return PostCommand(options, session, out, err);
     if (options.Command == "import") return ImportCommand(options, session, out, err);
+    if (options.Command == "print") return PrintCommand(options, session, out, err);
     if (options.Command == "clients") return ClientsCommand(options, session, out, err);
     if (options.Command == "backup") return BackupCommand(options, session, out, err);
     if (options.Command == "restore") return RestoreCommand(options, session, out, err);

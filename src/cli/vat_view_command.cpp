@@ -41,7 +41,7 @@ std::string OneLine(std::string text) {
 
 } // namespace
 
-int VatView(const Options& options, Session& configured, std::ostream& out, std::ostream& err) {
+int VatValuesOf(const Options& options, Session& configured, Bookkeeping& bk, VatValues& values, std::ostream& err) {
     CommandArguments split;
     std::string error;
     if (!SplitCommandArguments(options.Arguments, {"--from", "--to", "--check"}, split, error)) {
@@ -70,16 +70,21 @@ int VatView(const Options& options, Session& configured, std::ostream& out, std:
     TakeSettings(configured, session);
     Options named = options;
     named.Arguments = {split.Positional[1]};
-    Bookkeeping bk;
     if (int status = OpenNamedBookkeeping(named, session, bk, OpenMode::ReadOnly); status != kOk) return status;
 
     const VatValuesRange range = PrepareVatValues(session, bk, choice);
     if (range.Focus != VatValuesField::None) return kRefused;
     findings.SetQuiet(true);
-    const VatValues values = BuildVatValues(session, bk, range, choice.CheckLinked);
+    values = BuildVatValues(session, bk, range, choice.CheckLinked);
     findings.SetQuiet(false);
     TellListingStatus(session, values.Shown.Status);
-    if (values.Shown.Status == ListingStatus::ReadFailed) return kFileProblem;
+    return values.Shown.Status == ListingStatus::ReadFailed ? kFileProblem : kOk;
+}
+
+int VatView(const Options& options, Session& session, std::ostream& out, std::ostream& err) {
+    Bookkeeping bk;
+    VatValues values;
+    if (const int status = VatValuesOf(options, session, bk, values, err); status != kOk) return status;
     WriteListingText(out, values.Shown, {session.Dates, session.Numbers});
     for (const std::string& finding : values.Findings) out << Utf8From1252(OneLine(finding)) << "\n";
     return kOk;

@@ -180,20 +180,21 @@ Built ClassListingView(Session& session, Bookkeeping& bk, const CommandArguments
 
 struct ViewKind {
     const char* Name;
+    Evaluation Eval;
     std::set<std::string> Options;
     bool (*OptionsValid)(const CommandArguments& split);
     Built (*Build)(Session& session, Bookkeeping& bk, const CommandArguments& split, Listing& out, std::ostream& err);
 };
 
 const ViewKind kViews[] = {
-    {"sheet", {"--account", "--whole", "--month", "--from", "--to", "--open-items", "--balance"}, SheetOptionsValid,
+    {"sheet", Evaluation::AccountSheet, {"--account", "--whole", "--month", "--from", "--to", "--open-items", "--balance"}, SheetOptionsValid,
      SheetListing},
-    {"journal", {"--by-number", "--by-date", "--by-account", "--from", "--to"}, JournalOptionsValid, JournalListing},
-    {"balance", {"--date", "--level", "--summarize"}, BalanceOptionsValid, ClassListingView<Evaluation::BalanceSheet>},
-    {"sums", {"--month", "--level", "--summarize"}, MonthLevelOptionsValid, ClassListingView<Evaluation::SumsBalances>},
-    {"monthly", {"--month", "--level"}, MonthLevelOptionsValid, ClassListingView<Evaluation::MonthlyFigures>},
-    {"year-overview", {"--level"}, LevelOptionValid, ClassListingView<Evaluation::YearOverview>},
-    {"month-overview", {"--month", "--level"}, MonthLevelOptionsValid, ClassListingView<Evaluation::MonthOverview>},
+    {"journal", Evaluation::Journal, {"--by-number", "--by-date", "--by-account", "--from", "--to"}, JournalOptionsValid, JournalListing},
+    {"balance", Evaluation::BalanceSheet, {"--date", "--level", "--summarize"}, BalanceOptionsValid, ClassListingView<Evaluation::BalanceSheet>},
+    {"sums", Evaluation::SumsBalances, {"--month", "--level", "--summarize"}, MonthLevelOptionsValid, ClassListingView<Evaluation::SumsBalances>},
+    {"monthly", Evaluation::MonthlyFigures, {"--month", "--level"}, MonthLevelOptionsValid, ClassListingView<Evaluation::MonthlyFigures>},
+    {"year-overview", Evaluation::YearOverview, {"--level"}, LevelOptionValid, ClassListingView<Evaluation::YearOverview>},
+    {"month-overview", Evaluation::MonthOverview, {"--month", "--level"}, MonthLevelOptionsValid, ClassListingView<Evaluation::MonthOverview>},
 };
 
 // The kind named first; the account sheet also when its name follows its options.
@@ -215,7 +216,8 @@ int ExitStatusOf(ListingStatus status) {
 
 } // namespace
 
-int ViewCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err) {
+int BuildViewListing(const Options& options, Session& session, Bookkeeping& bk, Listing& listing,
+                     Evaluation& evaluation, std::ostream& err) {
     const ViewKind& kind = KindOf(options);
     CommandArguments split;
     std::string error;
@@ -229,14 +231,21 @@ int ViewCommand(const Options& options, Session& session, std::ostream& out, std
     }
     Options named = options;
     named.Arguments = {split.Positional[1]};
-    Bookkeeping bk;
     if (int status = OpenNamedBookkeeping(named, session, bk, OpenMode::ReadOnly); status != kOk) return status;
-
-    Listing listing;
+    evaluation = kind.Eval;
     if (const Built built = kind.Build(session, bk, split, listing, err); built != kOk) return built;
     TellListingStatus(session, listing.Status);
-    const int status = ExitStatusOf(listing.Status);
-    if (status != kRefused) WriteListingText(out, listing, {session.Dates, session.Numbers});
+    return ExitStatusOf(listing.Status);
+}
+
+int ViewCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err) {
+    Bookkeeping bk;
+    Listing listing;
+    Evaluation evaluation = Evaluation::AccountSheet;
+    const int status = BuildViewListing(options, session, bk, listing, evaluation, err);
+    // A listing stopped at a posting that could not be read is shown as far as it goes.
+    const bool built = !listing.Columns.empty();
+    if (built && (status == kOk || status == kFileProblem)) WriteListingText(out, listing, {session.Dates, session.Numbers});
     return status;
 }
 

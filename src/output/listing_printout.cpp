@@ -101,7 +101,11 @@ private:
         switch (row.Kind) {
         case ListingRowKind::Empty: s_.NewLine(); return true;
         case ListingRowKind::Underline:
-        case ListingRowKind::DoubleUnderline: s_.Rule(0, 10950); return true;
+        case ListingRowKind::DoubleUnderline:
+            // Across the table: the portrait reports' width, the wide list's page.
+            s_.Rule(s_.ColumnTwips(Col(layout_.Columns.front().Column)),
+                    layout_.Landscape ? s_.ColumnTwips(Col(165)) : 10950);
+            return true;
         case ListingRowKind::Heading: {
             if (!job_.Font(layout_.Face, layout_.Points, true)) return false;
             Values(row);
@@ -202,11 +206,11 @@ ListingPrintLayout PrintLayoutOf(Evaluation evaluation) {
         l.Bars = true;
         // 165 characters: number, name, month, then eight amounts of 15.
         l.Columns = {{ColumnId::AccountNumber, 0},            {ColumnId::Name, 9},
-                     {ColumnId::LatestMonth, 41},             {ColumnId::OpeningDebit, 46, 1340},
-                     {ColumnId::OpeningCredit, 61, 1340},     {ColumnId::MonthDebit, 76, 1340},
-                     {ColumnId::MonthCredit, 91, 1340},       {ColumnId::CumulativeDebit, 106, 1340},
-                     {ColumnId::CumulativeCredit, 121, 1340}, {ColumnId::BalanceDebit, 136, 1340},
-                     {ColumnId::BalanceCredit, 151, 1340}};
+                     {ColumnId::LatestMonth, 41},             {ColumnId::OpeningDebit, 46, 1150},
+                     {ColumnId::OpeningCredit, 61, 1150},     {ColumnId::MonthDebit, 76, 1150},
+                     {ColumnId::MonthCredit, 91, 1150},       {ColumnId::CumulativeDebit, 106, 1150},
+                     {ColumnId::CumulativeCredit, 121, 1150}, {ColumnId::BalanceDebit, 136, 1150},
+                     {ColumnId::BalanceCredit, 151, 1150}};
         l.Title = {", SUMMEN- UND SALDENLISTE FUER: ", ", SUMS A BALANCES LIST FOR: ", ", LISTE DES SOMMES ET SOLDES POUR: "};
         l.Progress = {"Drucke Summen- und Saldenliste, Seite", "Printing sums and balances list, page",
                       "Impression des sommes et soldes, page"};
@@ -235,6 +239,20 @@ ListingPrintLayout PrintLayoutOf(Evaluation evaluation) {
                       "Impression du rapport de planification, page"};
         break;
     }
+    return l;
+}
+
+ListingPrintLayout VatValuesPrintLayout() {
+    ListingPrintLayout l;
+    l.Points = 9;
+    l.TitleColumn = 9;
+    l.PageColumn = 120;
+    l.MaxLinesPerPage = 58;
+    l.Columns = {{ColumnId::VatLine, 9},           {ColumnId::Text, 15},          {ColumnId::TurnoverGross, 62, kAmount},
+                 {ColumnId::TurnoverNet, 80, kAmount}, {ColumnId::Tax, 98, kAmount}, {ColumnId::VatCheck, 116}};
+    l.Title = {": Werte der Umsatzsteuervoranmeldung", ": VAT summary report", ": Rapport sommaire TVA"};
+    l.Progress = {"Drucke Umsatzsteuervoranmeldung, Seite", "Printing VAT summary report, page",
+                  "Impression du rapport sommaire TVA, page"};
     return l;
 }
 

@@ -40,6 +40,8 @@ struct ListingPrintLayout {
 
 // The layout of the report an evaluation prints.
 ListingPrintLayout PrintLayoutOf(Evaluation evaluation);
+// The VAT pre-declaration's values: 58 lines a page.
+ListingPrintLayout VatValuesPrintLayout();
 
 // The listing printed as one document; stops after the page on which the
 // job was cancelled. `detail`: what the window chose (the month, the key

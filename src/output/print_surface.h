@@ -49,6 +49,8 @@ public:
     virtual int CurrentYTwips() const = 0;
     virtual int TextHeightTwips(const std::string& text) const = 0;
     virtual int TextWidthTwips(const std::string& text) const = 0;
+    // Where a print column of the current font starts, in twips.
+    virtual int ColumnTwips(int column) const = 0;
 
     // The user cancelled the job; the report stops after the current page.
     virtual bool Cancelled() const = 0;

@@ -35,6 +35,7 @@ public:
     int CurrentYTwips() const override { return y_; }
     int TextHeightTwips(const std::string& text) const override;
     int TextWidthTwips(const std::string& text) const override;
+    int ColumnTwips(int column) const override { return column * CharWidth(); }
     bool Cancelled() const override { return cancelAfterPage_ > 0 && pages_ >= cancelAfterPage_; }
     void Progress(const std::string& caption) override;
 

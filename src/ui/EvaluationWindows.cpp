@@ -170,6 +170,7 @@ QWidget* OpenVatValues(const EvaluationDesk& desk) {
         desk.OpenPostingForm(PostingCaller::VatValues, PostingFormUse::EditOne, n);
     };
     hooks.CancelPostingForm = desk.CancelPostingForm;
+    if (desk.PrintVatValues) hooks.Print = desk.PrintVatValues;
     values->SetHooks(hooks);
     ShowListing(*values, desk.mainWindow, desk.workspace);
     return values;

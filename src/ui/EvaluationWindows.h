@@ -47,6 +47,8 @@ struct EvaluationDesk {
     // A listing printed as the evaluation's printout, previewed first;
     // unset, the windows' Drucken stays disabled.
     std::function<void(Evaluation evaluation, const Listing& listing)> PrintListing = {};
+    // The VAT pre-declaration's values printed.
+    std::function<void(const Listing& listing)> PrintVatValues = {};
 };
 
 // The window opened: the listing window, or the account sheet's selection dialog.

@@ -248,6 +248,11 @@ EvaluationDesk MainMenu::Desk() {
             PrintReport([evaluation, &listing](PrintJob& job) {
                 PrintListing(job, listing, PrintLayoutOf(evaluation), CaptionDetail(listing));
             }, evaluation == Evaluation::SumsBalances);
+        },
+        [this](const Listing& listing) {
+            PrintReport([&listing](PrintJob& job) {
+                PrintListing(job, listing, VatValuesPrintLayout(), CaptionDetail(listing));
+            });
         }};
 }
 

@@ -18,8 +18,9 @@ QString FamilyOf(FontFace face) {
 } // namespace
 
 PainterSurface::PainterSurface(QPagedPaintDevice& device, QPainter& painter, std::function<bool()> cancelled,
-                               std::function<void(const std::string&)> progress)
-    : device_(device), painter_(painter), cancelled_(std::move(cancelled)), progress_(std::move(progress)) {
+                               std::function<void(const std::string&)> progress, std::function<void()> pageEnded)
+    : device_(device), painter_(painter), cancelled_(std::move(cancelled)), progress_(std::move(progress)),
+      pageEnded_(std::move(pageEnded)) {
     font_ = QFont(FamilyOf(FontFace::Arial));
     font_.setPointSize(10);
 }
@@ -57,9 +58,11 @@ void PainterSurface::Draw(double x, const std::string& text) {
 // declare (0.441 of the size for Arial, 0.6 for Courier New); the
 // metric-compatible fonts declare other averages, so the columns are taken
 // from the originals, where every printout's layout was measured.
-void PainterSurface::TextAt(int column, const std::string& text) {
+void PainterSurface::TextAt(int column, const std::string& text) { Draw(Pixels(ColumnTwips(column)), text); }
+
+int PainterSurface::ColumnTwips(int column) const {
     const double ems = face_ == FontFace::CourierNew ? 1229.0 / 2048 : 904.0 / 2048;
-    Draw(column * ems * points_ * device_.logicalDpiX() / 72.0, text);
+    return static_cast<int>(column * ems * points_ * 20);
 }
 
 void PainterSurface::Text(const std::string& text) { Draw(x_, text); }
@@ -76,17 +79,21 @@ void PainterSurface::NewLine() {
     x_ = 0;
 }
 
+// A rule is a row of its own between the lines it separates: drawn through
+// the middle of its row, so that it never strikes through the total below.
 void PainterSurface::Rule(int fromTwips, int toTwips) {
-    const double y = y_ + Pixels(360);
+    const double row = QFontMetricsF(painter_.font(), &device_).lineSpacing();
+    const double y = y_ + row / 2;
     painter_.save();
     painter_.setPen(QPen(Qt::black, Pixels(15)));
     painter_.drawLine(QPointF(Pixels(fromTwips), y), QPointF(Pixels(toTwips), y));
     painter_.restore();
-    y_ += Pixels(240);
+    y_ += row;
     pageUsed_ = true;
 }
 
 void PainterSurface::NewPage() {
+    if (pageEnded_) pageEnded_();
     device_.newPage();
     x_ = y_ = 0;
     pageUsed_ = false;

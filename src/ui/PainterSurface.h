@@ -19,8 +19,9 @@ public:
     // The painter is begun on the device by the caller and ended after
     // the document; `cancelled` tells whether the user cancelled;
     // `progress` shows the report's progress.
+    // `pageEnded` runs after every page (the wait for room for temporary files).
     PainterSurface(QPagedPaintDevice& device, QPainter& painter, std::function<bool()> cancelled = {},
-                   std::function<void(const std::string&)> progress = {});
+                   std::function<void(const std::string&)> progress = {}, std::function<void()> pageEnded = {});
 
     bool SetFont(const PrintFont& font) override;
     void SetLandscape(bool landscape) override;
@@ -36,6 +37,7 @@ public:
     int CurrentYTwips() const override;
     int TextHeightTwips(const std::string& text) const override;
     int TextWidthTwips(const std::string& text) const override;
+    int ColumnTwips(int column) const override;
     bool Cancelled() const override { return cancelled_ && cancelled_(); }
     void Progress(const std::string& caption) override;
 
@@ -51,6 +53,7 @@ private:
     QPainter& painter_;
     std::function<bool()> cancelled_;
     std::function<void(const std::string&)> progress_;
+    std::function<void()> pageEnded_;
     QFont font_;
     FontFace face_ = FontFace::Arial;
     int points_ = 10;

@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QEventLoop>
+#include <QTimer>
 #include <QVariant>
 
 namespace velmora::ui {
@@ -22,6 +24,23 @@ constexpr Text3 kCancel{"Abbrechen", "Cancel", "Annuler"};
 constexpr Text3 kMessageTitle{"Mitteilung", "Message", "Message"};
 
 constexpr const char* kPrinterProperty = "velmoraPrinter";
+constexpr Text3 kWaitingForSpace{"Warte auf Freigabe von Platz auf Festplatte...", "Waiting for release of disk space...",
+                                 "En attente du rel\xE2" "chement de place disque dur..."};
+
+// Between pages: while the temporary folder has less room than a page may
+// need, the print window says so and the job waits, on a timer, until there
+// is room or the user cancels.
+void WaitForTempSpace(Session& session, DruckAbbrForm& window) {
+    bool told = false;
+    for (std::int64_t free = FreeDiskSpace(session.TempDir); !window.Cancelled() && free >= 0 && free < kPrintTempSpace;
+         free = FreeDiskSpace(session.TempDir)) {
+        if (!told) window.ShowProgress(ToQt(session.Text(kWaitingForSpace)));
+        told = true;
+        QEventLoop pause;
+        QTimer::singleShot(500, &pause, &QEventLoop::quit);
+        pause.exec();
+    }
+}
 
 } // namespace
 
@@ -44,7 +63,8 @@ void DrawReport(Session& session, const Bookkeeping& books, QPrinter& printer, Q
     QPainter painter;
     if (painter.begin(&printer)) {
         PainterSurface surface(printer, painter, [&window] { return window.Cancelled(); },
-                               [&window](const std::string& text) { window.ShowProgress(ToQt(text)); });
+                               [&window](const std::string& text) { window.ShowProgress(ToQt(text)); },
+                               [&session, &window] { WaitForTempSpace(session, window); });
         PrintJob job(session, books, surface);
         report(job);
         painter.end();
