@@ -99,7 +99,7 @@ private:
 
     bool Row(const ListingRow& row) {
         switch (row.Kind) {
-        case ListingRowKind::Empty: s_.NewLine(); return true;
+        case ListingRowKind::Empty: EmptyRow(); return true;
         case ListingRowKind::Underline:
         case ListingRowKind::DoubleUnderline:
             // Across the table: the portrait reports' width, the wide list's page.
@@ -132,6 +132,14 @@ private:
         }
     }
 
+    // An empty row; in a barred table the bars go through it.
+    void EmptyRow() {
+        if (layout_.Bars)
+            for (const PrintColumn& pc : layout_.Columns)
+                if (ColumnOf(listing_, pc.Id) >= 0) Bar(pc);
+        s_.NewLine();
+    }
+
     bool NextPage() {
         rowsOnPage_ = 0;
         job_.EndPage();
@@ -144,10 +152,10 @@ private:
                 lines = 0;
                 return NextPage();
             }
-            if (row.EndsBlockOfFive) s_.NewLine();
+            if (row.EndsBlockOfFive) EmptyRow();
             return true;
         }
-        if (row.EndsBlockOfFive) s_.NewLine();
+        if (row.EndsBlockOfFive) EmptyRow();
         return !job_.PageFull() || NextPage();
     }
 

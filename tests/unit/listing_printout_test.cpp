@@ -68,8 +68,8 @@ TEST(ListingPrintout, TheYearOverviewPrintsFortyFiveLinesAPage) {
     ASSERT_EQ(p.surface.Pages(), 3);
     EXPECT_EQ(p.surface.Documents(), 1);
     EXPECT_EQ(Count(p.Page(1), "at 20: Konto "), 45);
-    // An empty row after every fifth line: nine blocks on the first page.
-    EXPECT_GE(Count(p.Page(1), "newline\nnewline\n"), 9) << p.Page(1);
+    // An empty barred row after every fifth line; after the 45th the page ends instead.
+    EXPECT_EQ(Count(p.Page(1), "newline\nat 18: \xA6 \nat 77: \xA6 \nnewline\nat 9: 40"), 8) << p.Page(1);
     EXPECT_NE(p.Page(2).find("at 20: Konto 46\n"), std::string::npos);
     EXPECT_NE(p.Page(2).find("at 120: Seite  2 \n"), std::string::npos);
     // The revenue starts a page of its own.
