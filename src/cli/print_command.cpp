@@ -9,6 +9,8 @@
 #include "output/listing_printout.h"
 #include "output/memo_printout.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -63,6 +65,42 @@ int PrintBooks(const Options& options, Session& session, const std::string& kind
     return status == kOk && !ok ? kFileProblem : status;
 }
 
+// The value after an option, or "".
+std::string OptionValue(const std::vector<std::string>& args, const std::string& option) {
+    for (std::size_t i = 0; i + 1 < args.size(); ++i)
+        if (args[i] == option) return args[i + 1];
+    return "";
+}
+
+// What the title line names besides the report, from the view's choices:
+// the key date, the month, the journal's order; else the caption's detail.
+std::string TitleDetail(const std::vector<std::string>& args, Evaluation evaluation, UiLanguage lang,
+                        const Listing& listing) {
+    switch (evaluation) {
+    case Evaluation::BalanceSheet: return OptionValue(args, "--date");
+    case Evaluation::SumsBalances:
+    case Evaluation::MonthlyFigures:
+    case Evaluation::MonthOverview: return MonthDetail(lang, std::atoi(OptionValue(args, "--month").c_str()));
+    case Evaluation::YearOverview: return "";
+    case Evaluation::Journal: {
+        const JournalOrder order = std::find(args.begin(), args.end(), "--by-number") != args.end() ? JournalOrder::ByNumber
+                                   : std::find(args.begin(), args.end(), "--by-date") != args.end()
+                                       ? JournalOrder::ByDate
+                                       : JournalOrder::ByAccount;
+        const std::string title = JournalPrintTitle(order, lang);
+        return title.empty() ? CaptionDetail(listing) : title;
+    }
+    default: return CaptionDetail(listing);
+    }
+}
+
+// "   Periode: 1.1 - 31.3" when the range was given, else the caption's detail.
+std::string VatPeriodDetail(const std::vector<std::string>& args, UiLanguage lang, const Listing& listing) {
+    static constexpr Text3 kPeriod{"   Periode: ", "   Period: ", "   P\xE9riode: "};
+    const std::string from = OptionValue(args, "--from"), to = OptionValue(args, "--to");
+    return from.empty() ? CaptionDetail(listing) : Pick(lang, kPeriod) + from + " - " + to;
+}
+
 } // namespace
 
 int PrintCommand(const Options& options, Session& session, std::ostream&, std::ostream& err) {
@@ -94,7 +132,7 @@ int PrintCommand(const Options& options, Session& session, std::ostream&, std::o
         if (const int status = VatValuesOf(view, session, bk, values, err); status != kOk) return status;
         return WritePdf(pdf, false, [&](PrintSurface& surface) {
             PrintJob job(session, bk, surface);
-            PrintListing(job, values.Shown, VatValuesPrintLayout(), CaptionDetail(values.Shown));
+            PrintListing(job, values.Shown, VatValuesPrintLayout(), VatPeriodDetail(view.Arguments, session.Language, values.Shown));
         }, err);
     }
     Bookkeeping bk;
@@ -102,9 +140,10 @@ int PrintCommand(const Options& options, Session& session, std::ostream&, std::o
     Evaluation evaluation = Evaluation::AccountSheet;
     int status = BuildViewListing(view, session, bk, listing, evaluation, err);
     if (listing.Columns.empty() || status == kRefused || status == kUsage) return status == kOk ? kUsage : status;
+    const std::string detail = TitleDetail(view.Arguments, evaluation, session.Language, listing);
     status = WritePdf(pdf, evaluation == Evaluation::SumsBalances, [&](PrintSurface& surface) {
         PrintJob job(session, bk, surface);
-        PrintListing(job, listing, PrintLayoutOf(evaluation), CaptionDetail(listing));
+        PrintListing(job, listing, PrintLayoutOf(evaluation), detail);
     }, err);
     CloseBookkeeping(session, bk);
     return status;

@@ -1,6 +1,7 @@
 #include "output/listing_printout.h"
 
 #include "evaluations/account_sheet.h"
+#include "evaluations/period_months.h"
 #include "model/text_helpers.h"
 
 #include <algorithm>
@@ -62,10 +63,10 @@ private:
         s_.TextAt(Col(layout_.TitleColumn), job_.Books().PrintHeaderText);
         s_.NewLine();
         if (!job_.Font(layout_.Face, layout_.Points, true, true)) return false;
-        // The window's caption names the report and the choices made in it.
-        s_.TextAt(Col(layout_.TitleColumn), Capitals1252(job_.Books().BookkeepingName) + ": " +
-                                                PeriodYearsText(job_.Books()) +
-                                                (detail_.empty() ? Pick(lang, layout_.Title) : ", " + detail_));
+        s_.TextAt(Col(layout_.TitleColumn), Capitals1252(job_.Books().BookkeepingName) +
+                                                (layout_.WithYears ? ": " + PeriodYearsText(job_.Books()) : "") +
+                                                Pick(lang, layout_.Title) +
+                                                (layout_.DetailInCapitals ? Capitals1252(detail_) : detail_));
         if (!job_.Font(layout_.Face, layout_.Points)) return false;
         s_.TextAt(Col(layout_.PageColumn), Pick(lang, kPage) + " " + std::to_string(job_.PageNumber()) + " ");
         s_.NewLine();
@@ -178,7 +179,7 @@ ListingPrintLayout PrintLayoutOf(Evaluation evaluation) {
         l.Columns = {{ColumnId::Date, 5},          {ColumnId::Text, 13},          {ColumnId::Memo, 50},
                      {ColumnId::CounterAccount, 55}, {ColumnId::Debit, 65, kAmount}, {ColumnId::Credit, 83, kAmount},
                      {ColumnId::Balance, 101, kAmount}, {ColumnId::Record, 119, kNumber}};
-        l.Title = {", Kontoblatt ", ", account sheet ", ", feuille de compte "};
+        l.Title = {", ", ", ", ", "};
         l.Progress = {"Drucke Kontoblatt, Seite", "Printing account sheet, page", "Impression de la feuille de compte, page"};
         break;
     case Evaluation::Journal:
@@ -186,7 +187,7 @@ ListingPrintLayout PrintLayoutOf(Evaluation evaluation) {
         l.Columns = {{ColumnId::Date, 5},          {ColumnId::Text, 13},           {ColumnId::Memo, 50},
                      {ColumnId::DebitAccount, 55}, {ColumnId::CreditAccount, 65}, {ColumnId::Amount, 83, kAmount},
                      {ColumnId::Record, 101, kNumber}};
-        l.Title = {", Journal ", ", journal ", ", journal "};
+        l.Title = {", ", ", ", ", "};
         l.Progress = {"Drucke Journal, Seite", "Printing journal report, page", "Impression du journal, page"};
         break;
     case Evaluation::BalanceSheet:
@@ -197,10 +198,10 @@ ListingPrintLayout PrintLayoutOf(Evaluation evaluation) {
                      {ColumnId::Credit, 90, kAmount}};
         if (evaluation == Evaluation::BalanceSheet) l.NewPageAtClasses = {2, 3};
         if (evaluation == Evaluation::BalanceSheet) {
-            l.Title = {", BILANZ UND ERFOLGSRECHNUNG ", ", BALANCE SHEET AND INCOME STATEMENT ", ", BILAN ET COMPTE DE RESULTAT "};
+            l.Title = {", BILANZ am ", ", BALANCE per ", ", BILAN au "};
             l.Progress = {"Drucke Bilanz, Seite", "Printing balance sheet, page", "Impression du bilan, page"};
         } else {
-            l.Title = {", Aufw\xE4nde und Ertr\xE4ge ", ", Expenditure and revenue ", ", D\xE9penses et revenu "};
+            l.Title = {", Aufw\xE4nde und Ertr\xE4ge im ", ", Expenditure and revenue in ", ", D\xE9penses et revenu en "};
             l.Progress = {"Drucke Aufw\xE4nde und Ertr\xE4ge, Seite", "Printing expenditure and revenue, page",
                           "Impression des d\xE9penses et revenus, page"};
         }
@@ -242,6 +243,7 @@ ListingPrintLayout PrintLayoutOf(Evaluation evaluation) {
                          {ColumnId::Budget, 79, kWholeAmount}, {ColumnId::Estimate, 96, kWholeAmount},
                          {ColumnId::Actual, 113, kWholeAmount}};
             l.Title = {", UEBERSICHT UEBER DEN MONAT ", ", PLANNING REPORT FOR ", ", RAPPORT DE PLANIFICATION POUR "};
+            l.DetailInCapitals = true;
         }
         l.Progress = {"Drucke \xDC" "bersicht, Seite", "Printing planning report, page",
                       "Impression du rapport de planification, page"};
@@ -259,6 +261,7 @@ ListingPrintLayout VatValuesPrintLayout() {
     l.Columns = {{ColumnId::VatLine, 9},           {ColumnId::Text, 15},          {ColumnId::TurnoverGross, 62, kAmount},
                  {ColumnId::TurnoverNet, 80, kAmount}, {ColumnId::Tax, 98, kAmount}, {ColumnId::VatCheck, 116}};
     l.Title = {": Werte der Umsatzsteuervoranmeldung", ": VAT summary report", ": Rapport sommaire TVA"};
+    l.WithYears = false;
     l.Progress = {"Drucke Umsatzsteuervoranmeldung, Seite", "Printing VAT summary report, page",
                   "Impression du rapport sommaire TVA, page"};
     return l;
@@ -275,6 +278,23 @@ void PrintListing(PrintJob& job, const Listing& listing, const ListingPrintLayou
         placed.TableIndentChars = characters > 165 ? (characters - 165) / 2 : 0;
     }
     ListingPrinter(job, listing, placed, detail).Print(endDocument);
+}
+
+std::string JournalPrintTitle(JournalOrder order, UiLanguage lang) {
+    static constexpr Text3 kByNumber{"Journal nach Buchungsnummer geordnet",
+                                     "Journal report, sorted according to transaction no.",
+                                     "Journal, arrang\xE9 par ordre du no. de transaction"};
+    static constexpr Text3 kByDate{"Journal nach Datum/Buchungsnummer geordnet",
+                                   "Journal report, sorted according to date/transaction no.",
+                                   "Journal, arrang\xE9 par ordre de date/no. de transaction"};
+    if (order == JournalOrder::ByNumber) return Pick(lang, kByNumber);
+    if (order == JournalOrder::ByDate) return Pick(lang, kByDate);
+    return "";
+}
+
+std::string MonthDetail(UiLanguage lang, int month) {
+    const std::optional<MonthNames> name = MonthName(lang, month);
+    return name ? name->LongName : std::string();
 }
 
 std::string CaptionDetail(const Listing& listing) {

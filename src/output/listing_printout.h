@@ -6,6 +6,7 @@
 // the column headings), with a new page when the page is full.
 #include "evaluations/listing.h"
 #include "model/report_key.h"
+#include "evaluations/journal_order.h"
 #include "output/print_job.h"
 #include "output/screen_listing.h"
 #include "model/bookkeeping.h"
@@ -28,7 +29,9 @@ struct ListingPrintLayout {
     int TitleColumn = 5;
     int PageColumn = 116;
     std::vector<PrintColumn> Columns;
-    Text3 Title;              // after the name and the year(s)
+    Text3 Title;              // after the name and the year(s), before the detail
+    bool DetailInCapitals = false;
+    bool WithYears = true;    // the VAT values name their period instead
     Text3 Progress;           // the print window's caption, the page number after it
     bool Bars = false;        // "¦" before every column but the first
     // Classes (1 assets .. 4 revenue) whose heading starts a new page: the
@@ -52,6 +55,11 @@ void PrintListing(PrintJob& job, const Listing& listing, const ListingPrintLayou
 // The detail of a window's caption for the title line: what follows the
 // bookkeeping's name ("Konto 1000 Kasse,  Monat Januar").
 std::string CaptionDetail(const Listing& listing);
+// The journal's title for its order ("Journal nach Buchungsnummer
+// geordnet"); "" for an order the report names otherwise.
+std::string JournalPrintTitle(JournalOrder order, UiLanguage lang);
+// A month's long name, the detail of the monthly reports' titles.
+std::string MonthDetail(UiLanguage lang, int month);
 
 // The whole sheet of every detail account from the first asset on, each
 // account on pages of its own numbered from 1, all in one document.

@@ -1,6 +1,7 @@
 #include "ui/EvaluationWindows.h"
 
 #include "evaluations/account_sheet.h"
+#include "output/listing_printout.h"
 #include "evaluations/search_form.h"
 #include "evaluations/sheet_view.h"
 #include "model/bookkeeping.h"
@@ -61,7 +62,9 @@ QWidget* OpenAccountSheets(const EvaluationDesk& desk, EvaluationMode mode) {
             if (flag) sheet->ShowMemoMark(*flag);
         };
         if (desk.PrintListing)
-            hooks.Print = [desk](const Listing& listing) { desk.PrintListing(Evaluation::AccountSheet, listing); };
+            hooks.Print = [desk, sheet](const Listing& listing) {
+                desk.PrintListing(Evaluation::AccountSheet, listing, sheet->PrintDetail());
+            };
         sheet->SetHooks(hooks);
     });
     // Chosen for a printout: the sheet is printed without being shown.
@@ -70,18 +73,20 @@ QWidget* OpenAccountSheets(const EvaluationDesk& desk, EvaluationMode mode) {
             if (selection->Mode() != EvaluationMode::Print) return;
             Listing sheet = BuildAccountSheet(desk.session, desk.books, selection->Chosen());
             sheet.Caption = SheetCaption(desk.books, desk.session.Language, selection->Chosen());
-            desk.PrintListing(Evaluation::AccountSheet, sheet);
+            desk.PrintListing(Evaluation::AccountSheet, sheet, CaptionDetail(sheet));
         });
     return selection;
 }
 
 // A class listing's line opens its account's sheet; the listing has set
 // itself as the view postings made there return to.
-ListingWindow::Hooks ClassListingHooks(const EvaluationDesk& desk, Evaluation evaluation) {
+ListingWindow::Hooks ClassListingHooks(const EvaluationDesk& desk, Evaluation evaluation, ListingWindow* window) {
     ListingWindow::Hooks hooks;
     hooks.OpenAccountSheet = [desk] { OpenAccountSheets(desk, EvaluationMode::View); };
     if (desk.PrintListing)
-        hooks.Print = [desk, evaluation](const Listing& listing) { desk.PrintListing(evaluation, listing); };
+        hooks.Print = [desk, evaluation, window](const Listing& listing) {
+            desk.PrintListing(evaluation, listing, window->PrintDetail());
+        };
     return hooks;
 }
 
@@ -97,7 +102,9 @@ QWidget* OpenJournal(const EvaluationDesk& desk, EvaluationMode mode) {
     };
     hooks.AccountList = AccountListOpener(desk.session, desk.books, desk.mainWindow, *journal);
     if (desk.PrintListing)
-        hooks.Print = [desk](const Listing& listing) { desk.PrintListing(Evaluation::Journal, listing); };
+        hooks.Print = [desk, journal](const Listing& listing) {
+            desk.PrintListing(Evaluation::Journal, listing, journal->PrintDetail());
+        };
     journal->SetHooks(hooks);
     ShowListing(*journal, desk.mainWindow, desk.workspace);
     return journal;
@@ -108,7 +115,7 @@ QWidget* OpenJournal(const EvaluationDesk& desk, EvaluationMode mode) {
 // shows at once.
 QWidget* OpenPlanOverview(const EvaluationDesk& desk, PlanOverviewWindow* overview, ReturnView view, MemoCaller caller,
                           StaleView stale, Evaluation evaluation) {
-    overview->SetHooks(ClassListingHooks(desk, evaluation));
+    overview->SetHooks(ClassListingHooks(desk, evaluation, overview));
     PlanOverviewWindow::PlanHooks hooks;
     if (desk.PlanAccount) hooks.PlanAccount = [desk, view](std::int32_t number) { desk.PlanAccount(view, number); };
     hooks.AskLastCompleteMonth = desk.AskLastCompleteMonth;
@@ -170,7 +177,8 @@ QWidget* OpenVatValues(const EvaluationDesk& desk) {
         desk.OpenPostingForm(PostingCaller::VatValues, PostingFormUse::EditOne, n);
     };
     hooks.CancelPostingForm = desk.CancelPostingForm;
-    if (desk.PrintVatValues) hooks.Print = desk.PrintVatValues;
+    if (desk.PrintVatValues)
+        hooks.Print = [desk, values](const Listing& listing) { desk.PrintVatValues(listing, values->PrintDetail()); };
     values->SetHooks(hooks);
     ShowListing(*values, desk.mainWindow, desk.workspace);
     return values;
@@ -227,7 +235,7 @@ QWidget* OpenEvaluation(const EvaluationDesk& desk, Evaluation evaluation, Evalu
                                 ReturnView::MonthOverview, MemoCaller::MonthOverview, StaleView::MonthOverview,
                                 Evaluation::MonthOverview);
     }
-    window->SetHooks(ClassListingHooks(desk, evaluation));
+    window->SetHooks(ClassListingHooks(desk, evaluation, window));
     ShowListing(*window, desk.mainWindow, desk.workspace);
     return window;
 }

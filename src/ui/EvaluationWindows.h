@@ -46,9 +46,10 @@ struct EvaluationDesk {
     std::function<void()> AskLastCompleteMonth = {};
     // A listing printed as the evaluation's printout, previewed first;
     // unset, the windows' Drucken stays disabled.
-    std::function<void(Evaluation evaluation, const Listing& listing)> PrintListing = {};
+    // `detail`: what the title line names besides the report.
+    std::function<void(Evaluation evaluation, const Listing& listing, const std::string& detail)> PrintListing = {};
     // The VAT pre-declaration's values printed.
-    std::function<void(const Listing& listing)> PrintVatValues = {};
+    std::function<void(const Listing& listing, const std::string& detail)> PrintVatValues = {};
 };
 
 // The window opened: the listing window, or the account sheet's selection dialog.

@@ -1,5 +1,7 @@
 #include "ui/JournalForm.h"
 
+#include "output/listing_printout.h"
+
 #include "evaluations/journal.h"
 #include "evaluations/sheet_selection.h"
 #include "model/bookkeeping.h"
@@ -180,6 +182,12 @@ void JournalForm::SetCaptions() {
     aendern_->setText(text(kAendern));
     loeschen_->setText(text(kLoeschen));
     kontenliste_->setText(text(kKontenliste));
+}
+
+// The order chosen, in the printout's words; by account, the caption's.
+std::string JournalForm::PrintDetail() {
+    const std::string title = JournalPrintTitle(journalSort_, session_.Language);
+    return title.empty() ? ListingWindow::PrintDetail() : title;
 }
 
 void JournalForm::SetHooks(Hooks hooks) {

@@ -43,6 +43,7 @@ public:
     void TakeAccountNumber(const std::string& number1252);
     velmora::AccountListCaller AccountListCaller() const { return accountListCaller_; }
     JournalOrder JournalSort() const { return journalSort_; }
+    std::string PrintDetail() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

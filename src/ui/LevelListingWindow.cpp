@@ -86,6 +86,13 @@ QLayout* LevelListingWindow::MonthChoice() {
     return row;
 }
 
+std::string LevelListingWindow::PrintDetail() {
+    const int month = ChosenMonth();
+    if (month == 0) return KeyDateInput();
+    const std::optional<MonthNames> name = MonthName(session_.Language, month);
+    return name ? name->LongName : std::string();
+}
+
 int LevelListingWindow::ChosenMonth() const {
     return monatsliste_ != nullptr && monatsliste_->currentIndex() >= 0 ? monatsliste_->currentIndex() + 1 : 0;
 }

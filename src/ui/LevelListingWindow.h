@@ -61,6 +61,8 @@ protected:
 
     // A window with a key date gives it here.
     virtual std::string KeyDateInput() { return {}; }
+    // The month's long name, or the key date.
+    std::string PrintDetail() override;
     // Whether the window's own choice (month or key date) is complete.
     virtual bool ChoiceComplete() const;
     // Where the focus goes when the choice was refused.

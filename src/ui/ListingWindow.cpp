@@ -293,6 +293,11 @@ void ListingWindow::OpenAccountSheet() {
     hooks_.OpenAccountSheet();
 }
 
+std::string ListingWindow::PrintDetail() {
+    const std::size_t colon = source_->Caption.find(": ");
+    return colon == std::string::npos ? source_->Caption : source_->Caption.substr(colon + 2);
+}
+
 void ListingWindow::FormatsChanged() {
     DateHintsChanged();
     ShowListingOf(*source_);

@@ -87,6 +87,9 @@ public:
     // The date or number settings changed: the listing is shown again in
     // the new forms, the date hints follow.
     void FormatsChanged();
+    // What the printout's title line names besides the report: the month,
+    // the key date, the order chosen; by default the caption's detail.
+    virtual std::string PrintDetail();
     // The listing shown (empty before the first OK).
     const Listing& Shown() const { return *source_; }
 

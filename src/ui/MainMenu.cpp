@@ -244,14 +244,14 @@ EvaluationDesk MainMenu::Desk() {
         },
         [this] { AskLastCompleteMonth(Desk(), this); },
         // The totals and balances list is wide: it prints across the page.
-        [this](Evaluation evaluation, const Listing& listing) {
-            PrintReport([evaluation, &listing](PrintJob& job) {
-                PrintListing(job, listing, PrintLayoutOf(evaluation), CaptionDetail(listing));
+        [this](Evaluation evaluation, const Listing& listing, const std::string& detail) {
+            PrintReport([evaluation, &listing, &detail](PrintJob& job) {
+                PrintListing(job, listing, PrintLayoutOf(evaluation), detail);
             }, evaluation == Evaluation::SumsBalances);
         },
-        [this](const Listing& listing) {
-            PrintReport([&listing](PrintJob& job) {
-                PrintListing(job, listing, VatValuesPrintLayout(), CaptionDetail(listing));
+        [this](const Listing& listing, const std::string& detail) {
+            PrintReport([&listing, &detail](PrintJob& job) {
+                PrintListing(job, listing, VatValuesPrintLayout(), detail);
             });
         }};
 }

@@ -94,6 +94,11 @@ void UstVorShoForm::SetCaptions() {
     SetStandardCaptions();
 }
 
+std::string UstVorShoForm::PrintDetail() {
+    static constexpr Text3 kPeriod{"   Periode: ", "   Period: ", "   P\xE9riode: "};
+    return session_.Text(kPeriod) + books_.Views.VatFromDateText + " - " + books_.Views.VatToDateText;
+}
+
 void UstVorShoForm::SetHooks(Hooks hooks) {
     hooks_ = hooks;
     // The printout of the values comes with the printing of the evaluations.

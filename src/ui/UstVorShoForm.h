@@ -29,6 +29,8 @@ public:
     ~UstVorShoForm() override;
 
     void SetHooks(Hooks hooks);
+    // "   Periode: 1.1 - 31.3".
+    std::string PrintDetail() override;
 
 protected:
     bool Prepare() override;

@@ -23,8 +23,9 @@ protected:
         books.session.Language = UiLanguage::German;
         books.session.Numbers = {'.', ','};
     }
-    // The view's listing printed on a recording surface.
-    std::string Printed(const std::vector<std::string>& view) {
+    // The view's listing printed on a recording surface; `detail` as the
+    // window gives it (empty: the caption's).
+    std::string Printed(const std::vector<std::string>& view, const std::string& detail) {
         cli::Options options;
         options.Command = "view";
         options.Arguments = view;
@@ -37,7 +38,7 @@ protected:
         bk.PeriodStartCentury = bk.PeriodEndCentury = "20";
         RecordingSurface surface;
         PrintJob job(books.session, bk, surface);
-        PrintListing(job, listing, PrintLayoutOf(evaluation), CaptionDetail(listing));
+        PrintListing(job, listing, PrintLayoutOf(evaluation), detail.empty() ? CaptionDetail(listing) : detail);
         CloseBookkeeping(books.session, bk);
         EXPECT_EQ(surface.Documents(), 1);
         return surface.Recording();
@@ -45,19 +46,21 @@ protected:
 };
 
 TEST_F(PrintGoldens, EachEvaluationOnPaper) {
+    const UiLanguage de = UiLanguage::German;
     const struct {
         std::vector<std::string> view;
+        std::string detail;
         const char* golden;
     } cases[] = {
-        {{"sheet", "DEMO", "--account", "1000", "--whole"}, "print_sheet_de.txt"},
-        {{"journal", "DEMO", "--by-number"}, "print_journal_de.txt"},
-        {{"balance", "DEMO", "--date", "31.12", "--level", "4"}, "print_balance_de.txt"},
-        {{"sums", "DEMO", "--month", "7", "--level", "4"}, "print_sums_de.txt"},
-        {{"monthly", "DEMO", "--month", "7", "--level", "4"}, "print_monthly_de.txt"},
+        {{"sheet", "DEMO", "--account", "1000", "--whole"}, "", "print_sheet_de.txt"},
+        {{"journal", "DEMO", "--by-number"}, JournalPrintTitle(JournalOrder::ByNumber, de), "print_journal_de.txt"},
+        {{"balance", "DEMO", "--date", "31.12", "--level", "4"}, "31.12.26", "print_balance_de.txt"},
+        {{"sums", "DEMO", "--month", "7", "--level", "4"}, MonthDetail(de, 7), "print_sums_de.txt"},
+        {{"monthly", "DEMO", "--month", "7", "--level", "4"}, MonthDetail(de, 7), "print_monthly_de.txt"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.golden);
-        const std::string recording = Printed(c.view);
+        const std::string recording = Printed(c.view, c.detail);
         EXPECT_TRUE(test::MatchesGolden(c.golden, recording)) << recording;
     }
 }
