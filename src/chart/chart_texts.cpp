@@ -62,9 +62,4 @@ std::string IndentedName(const std::string& name, int level) {
     return std::string(static_cast<std::size_t>(5 * (level - 1)), ' ') + name;
 }
 
-std::string WithoutLeadingBlanks(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : text.substr(first);
-}
-
 } // namespace velmora

@@ -3,6 +3,7 @@
 // the column headers, the type and kind texts of the current language
 // (reading a row back accepts all three languages) and the blanks that
 // indent a name by its level.
+#include "model/text_helpers.h"
 #include "model/ui_language.h"
 
 #include <array>
@@ -32,6 +33,5 @@ bool IsDetailOnlyKind(int kind);
 // The name as column 2 shows it: level 2 five blanks in, level 3 ten,
 // level 4 fifteen; an empty name stays empty.
 std::string IndentedName(const std::string& name, int level);
-std::string WithoutLeadingBlanks(const std::string& text);
 
 } // namespace velmora

@@ -46,11 +46,6 @@ bool MonthOf(const std::string& text, int& month) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
-std::string Trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : text.substr(first);
-}
-
 void PrintTable(const Session& session, const Bookkeeping& bk, const AccountPlanning& plan, std::ostream& out) {
     const PlanWindowTexts texts = PlanTexts(session.Language);
     const NumberSettings& ns = session.Numbers;
@@ -59,7 +54,7 @@ void PrintTable(const Session& session, const Bookkeeping& bk, const AccountPlan
     out << Utf8From1252(Capitals1252(bk.BookkeepingName) + texts.Caption) << "\n"
         << Utf8From1252(account.AccountName) << "  " << account.AccountNumber << "\n";
     for (std::size_t c = 0; c < texts.Headers.size(); ++c)
-        out << (c == 4 ? "\t\t" : c == 0 ? "" : "\t") << Utf8From1252(Trimmed(texts.Headers[c]));
+        out << (c == 4 ? "\t\t" : c == 0 ? "" : "\t") << Utf8From1252(WithoutLeadingBlanks(texts.Headers[c]));
     out << "\n";
     const PlanTable& t = plan.Table();
     for (const PlanMonthLine& m : t.Months) {

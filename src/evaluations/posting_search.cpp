@@ -25,13 +25,6 @@ constexpr ColumnSpec kColumns[kSearchColumns] = {
     {ColumnId::Record, {"Nr.", "No.", "No."}, 600, ListingAlign::Right},
 };
 
-std::string Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    const std::size_t last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
-}
-
 AccountNo NumberAt(const Bookkeeping& bk, int position) {
     return {position >= 1 && position <= bk.AccountCount ? bk.Accounts[static_cast<std::size_t>(position)].AccountNumber
                                                           : 0};
@@ -183,7 +176,7 @@ std::string SearchKey(std::string_view typed, bool observeCase, bool wholeWords)
 }
 
 bool TextHolds(std::string_view text, std::string_view key, bool observeCase, bool wholeWords) {
-    std::string prepared = Trimmed(text);
+    std::string prepared = TrimmedBlanks(text);
     if (!observeCase) prepared = Capitals1252(std::move(prepared));
     if (wholeWords) {
         std::replace_if(prepared.begin(), prepared.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');

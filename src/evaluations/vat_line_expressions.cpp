@@ -9,14 +9,14 @@ constexpr Text3 kErrorTitle{"Fehler!", "Error!", "Erreur!"};
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string_view WithoutLeadingBlanks(std::string_view text) {
+std::string_view LeadingBlanksSkipped(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
     return first == std::string_view::npos ? std::string_view() : text.substr(first);
 }
 
 // The part after the word: "+1+2" of "          @Sum +1+2".
 std::string_view TermsPart(std::string_view text) {
-    const std::string_view trimmed = WithoutLeadingBlanks(text);
+    const std::string_view trimmed = LeadingBlanksSkipped(text);
     for (std::string_view word : {std::string_view("@Sum "), std::string_view("@Diff ")})
         if (trimmed.substr(0, word.size()) == word) return trimmed.substr(word.size());
     return {};
@@ -42,7 +42,7 @@ void Refuse(Session& session, const Text3& text) {
 } // namespace
 
 VatLineKind VatLineKindOf(std::string_view text) {
-    const std::string_view trimmed = WithoutLeadingBlanks(text);
+    const std::string_view trimmed = LeadingBlanksSkipped(text);
     if (trimmed.substr(0, 5) == "@Sum ") return VatLineKind::Sum;
     if (trimmed.substr(0, 6) == "@Diff ") return VatLineKind::Difference;
     return VatLineKind::Text;
@@ -71,7 +71,7 @@ std::vector<VatTerm> VatTermsOf(std::string_view text, int lineCount) {
 
 std::string NormalisedVatLineText(std::string_view text) {
     if (VatLineKindOf(text) == VatLineKind::Text) return std::string(text);
-    return "          " + std::string(WithoutLeadingBlanks(text));
+    return "          " + std::string(LeadingBlanksSkipped(text));
 }
 
 std::optional<std::string> NormaliseVatTerms(Session& session, std::string_view typed, int lineCount) {

@@ -39,12 +39,6 @@ bool ReadRecord(const RecordFile& file, std::int64_t n, MemoRecord& memo) {
     return true;
 }
 
-std::string Trimmed(const std::string& text) {
-    const auto from = text.find_first_not_of(' ');
-    if (from == std::string::npos) return {};
-    return text.substr(from, text.find_last_not_of(' ') - from + 1);
-}
-
 // The record a new memo of `owner` goes into.
 std::int64_t RecordFor(const RecordFile& file, std::int16_t owner) {
     const std::int64_t count = file.RecordCount();
@@ -74,7 +68,7 @@ FoundMemo FindMemo(Session& session, const Bookkeeping& bk, std::int16_t owner) 
         }
         if (memo.Owner != owner) continue;
         found.MemoRecordNumber = n;
-        found.Text = Trimmed(MemoTextOf(memo, bk.BookPassword, n));
+        found.Text = TrimmedBlanks(MemoTextOf(memo, bk.BookPassword, n));
         return found;
     }
     return found;
@@ -126,7 +120,7 @@ std::vector<StoredMemo> ReadMemos(Session& session, const Bookkeeping& bk, bool&
             ok = false;
             break;
         }
-        if (memo.Owner != 0) memos.push_back({n, memo.Owner, Trimmed(MemoTextOf(memo, bk.BookPassword, n))});
+        if (memo.Owner != 0) memos.push_back({n, memo.Owner, TrimmedBlanks(MemoTextOf(memo, bk.BookPassword, n))});
     }
     return memos;
 }

@@ -19,6 +19,10 @@ std::string LocaleCapitals(std::string_view text);
 
 // True for a text of nothing but spaces, or of nothing.
 bool IsBlank(const std::string& text);
+// The text without the spaces at either end, or at its start: fields as
+// stored, padded or indented, read back as what was typed.
+std::string TrimmedBlanks(std::string_view text);
+std::string WithoutLeadingBlanks(std::string_view text);
 
 // A message with its marks %1, %2, ... replaced by the values in turn; a
 // mark a language's text does not hold is passed over.

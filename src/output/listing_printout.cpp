@@ -12,13 +12,6 @@ namespace {
 constexpr Text3 kPage{"Seite ", "Page ", "Page "};
 constexpr int kAmount = 1300, kWholeAmount = 1250, kNumber = 600;
 
-std::string Trimmed(std::string text) {
-    const std::size_t start = text.find_first_not_of(' ');
-    if (start == std::string::npos) return "";
-    const std::size_t end = text.find_last_not_of(' ');
-    return text.substr(start, end - start + 1);
-}
-
 // The listing's column holding `id`, or -1.
 int ColumnOf(const Listing& listing, ColumnId id) {
     for (std::size_t c = 0; c < listing.Columns.size(); ++c)
@@ -77,7 +70,7 @@ private:
                 const int c = ColumnOf(listing_, pc.Id);
                 if (c < 0) continue;
                 Bar(pc);
-                const std::string title = Trimmed(ScreenTitle(listing_, headerRow, static_cast<std::size_t>(c)));
+                const std::string title = TrimmedBlanks(ScreenTitle(listing_, headerRow, static_cast<std::size_t>(c)));
                 Cell(pc, title);
             }
             s_.NewLine();
@@ -129,7 +122,7 @@ private:
             if (c < 0) continue;
             Bar(pc);
             const std::string text = ScreenCell(listing_, &row, static_cast<std::size_t>(c), format_);
-            Cell(pc, pc.RightTwips > 0 ? Trimmed(text) : text);
+            Cell(pc, pc.RightTwips > 0 ? TrimmedBlanks(text) : text);
         }
     }
 

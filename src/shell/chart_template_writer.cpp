@@ -3,6 +3,7 @@
 #include "shell/chart_template.h"
 
 #include "evaluations/vat_line_expressions.h"
+#include "model/text_helpers.h"
 #include "model/windows1252.h"
 #include "posting/standard_table.h"
 #include "posting/tax_links.h"
@@ -19,11 +20,6 @@ const char* KindName(AutomaticKind kind) {
     case AutomaticKind::Benutzer: return "user-tax";
     }
     return "";
-}
-
-std::string WithoutLeadingBlanks(const std::string& text) {
-    const std::size_t start = text.find_first_not_of(' ');
-    return start == std::string::npos ? std::string() : text.substr(start);
 }
 
 std::string NumberText(std::int32_t number) { return number != 0 ? std::to_string(number) : std::string(); }

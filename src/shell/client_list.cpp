@@ -59,12 +59,6 @@ std::string WithoutExtension(const std::string& fileName) {
     return dot == std::string::npos ? fileName : fileName.substr(0, dot);
 }
 
-std::string Trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 } // namespace
 
 std::string ClientNameOf(const std::string& typed) { return ClientFieldText(typed.substr(0, kClientNameSize)); }
@@ -194,7 +188,7 @@ bool ClientList::SaveClient(bool reuseEmpty, bool byOldName) {
     r.ClientName = ClientField(current_, kClientNameSize);
     r.Address = ClientField(address_, kClientTextSize);
     r.Comment = ClientField(comment_, kClientTextSize);
-    r.LastUsedBook = ClientField(Trimmed(SelectedBookName()), kBookNameSize);
+    r.LastUsedBook = ClientField(TrimmedBlanks(SelectedBookName()), kBookNameSize);
     for (std::size_t s = 0; s < books_.size() && s < kClientBookCount; ++s)
         r.BookNames[s] = ClientField(books_[s], kBookNameSize);
     if (!WriteClientRecord(session_, n, r)) return false;
@@ -262,7 +256,7 @@ bool ClientList::ContinueSearch() { return Ask(kContinueSearch, kSearchTitle, Me
 void ClientList::SayTextNotFound() { ShowMessage(kTextNotFound, kNotFoundTitle, MessageIcon::Information); }
 
 bool ClientList::AssignBook(const std::string& fileName) {
-    const std::string book = Trimmed(WithoutExtension(fileName)).substr(0, kBookNameSize);
+    const std::string book = TrimmedBlanks(WithoutExtension(fileName)).substr(0, kBookNameSize);
     if (!HasClient() || book.empty()) return false;
     if (std::any_of(books_.begin(), books_.end(), [&](const std::string& b) { return SameBook(b, book); })) {
         ShowError(session_.prompter, session_.Language, kAlreadyAssigned);
@@ -299,7 +293,7 @@ bool ClientList::RemoveSelectedBook() {
 }
 
 bool ClientList::BookExists(const std::string& entry) const {
-    const std::string name = Trimmed(entry);
+    const std::string name = TrimmedBlanks(entry);
     // A name the program cannot have made (a path, say) is no bookkeeping of
     // the program directory, whatever the client file says.
     return IsBookName(name) && FileExists(BookkeepingFile(session_, name, ".VLM"));
@@ -318,7 +312,7 @@ bool ClientList::SelectBook(int index) {
 }
 
 std::optional<std::string> ClientList::PrepareOpening() {
-    const std::string entry = Trimmed(SelectedBookName());
+    const std::string entry = TrimmedBlanks(SelectedBookName());
     if (entry.empty()) return std::nullopt;
     if (!BookExists(entry)) {
         ShowError(session_.prompter, session_.Language, kBookMissing);
