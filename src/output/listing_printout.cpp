@@ -23,7 +23,10 @@ class ListingPrinter {
 public:
     ListingPrinter(PrintJob& job, const Listing& listing, const ListingPrintLayout& layout, std::string detail)
         : job_(job), s_(job.Surface()), listing_(listing), layout_(layout), detail_(std::move(detail)),
-          format_{job.session().Dates, job.session().Numbers} {}
+          format_{job.session().Dates, job.session().Numbers} {
+        // Which of the listing's columns each print column shows, looked up once.
+        for (const PrintColumn& pc : layout_.Columns) shown_.push_back(ColumnOf(listing_, pc.Id));
+    }
 
     void Print(bool endDocument) {
         job_.ResetPageNumber();
@@ -66,8 +69,9 @@ private:
         s_.NewLine();
         if (!job_.Font(layout_.Face, layout_.Points, true)) return false;
         for (int headerRow = 0; headerRow < listing_.HeaderRows; ++headerRow) {
-            for (const PrintColumn& pc : layout_.Columns) {
-                const int c = ColumnOf(listing_, pc.Id);
+            for (std::size_t i = 0; i < layout_.Columns.size(); ++i) {
+                const PrintColumn& pc = layout_.Columns[i];
+                const int c = shown_[i];
                 if (c < 0) continue;
                 Bar(pc);
                 const std::string title = TrimmedBlanks(ScreenTitle(listing_, headerRow, static_cast<std::size_t>(c)));
@@ -117,8 +121,9 @@ private:
     }
 
     void Values(const ListingRow& row) {
-        for (const PrintColumn& pc : layout_.Columns) {
-            const int c = ColumnOf(listing_, pc.Id);
+        for (std::size_t i = 0; i < layout_.Columns.size(); ++i) {
+            const PrintColumn& pc = layout_.Columns[i];
+            const int c = shown_[i];
             if (c < 0) continue;
             Bar(pc);
             const std::string text = ScreenCell(listing_, &row, static_cast<std::size_t>(c), format_);
@@ -129,8 +134,8 @@ private:
     // An empty row; in a barred table the bars go through it.
     void EmptyRow() {
         if (layout_.Bars)
-            for (const PrintColumn& pc : layout_.Columns)
-                if (ColumnOf(listing_, pc.Id) >= 0) Bar(pc);
+            for (std::size_t i = 0; i < layout_.Columns.size(); ++i)
+                if (shown_[i] >= 0) Bar(layout_.Columns[i]);
         s_.NewLine();
     }
 
@@ -159,6 +164,7 @@ private:
     const ListingPrintLayout& layout_;
     std::string detail_;
     ScreenFormat format_;
+    std::vector<int> shown_; // by print column: the listing's column, -1 for none
     int rowsOnPage_ = 0;
 };
 

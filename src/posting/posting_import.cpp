@@ -159,9 +159,8 @@ ImportOutcome ImportPostingFile(Session& session, Bookkeeping& bk, StaleViews& v
     }
     session.status.HideMessage();
     if (outcome.CapacityReached) {
-        std::string text = session.Text(kFull);
-        text.replace(text.find("%1"), 2, std::to_string(outcome.Entered));
-        Tell(session, text, kReadFailedTitle, MessageIcon::Exclamation);
+        Tell(session, FilledIn(session.Text(kFull), {std::to_string(outcome.Entered)}), kReadFailedTitle,
+             MessageIcon::Exclamation);
     }
     outcome.LogWritten = WriteFileAtomically(outcome.Log, log).ok;
     if (!outcome.LogWritten)

@@ -48,12 +48,6 @@ constexpr Text3 kRestoredNothingAside{"%1 wurde aus der Sicherung wiederhergeste
                                       "%1 has been restored from the backup.",
                                       "%1 a \xE9t\xE9 restaur\xE9" "e \xE0 partir de la sauvegarde."};
 
-std::string Filled(std::string text, const std::string& one, const std::string& two = "") {
-    if (const std::size_t p = text.find("%1"); p != std::string::npos) text.replace(p, 2, one);
-    if (const std::size_t p = text.find("%2"); p != std::string::npos) text.replace(p, 2, two);
-    return text;
-}
-
 std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 // A new folder under `target`, named after the time, never one that exists.
@@ -247,7 +241,7 @@ BackupOutcome BackupBookkeeping(Session& session, Bookkeeping& bk, const std::fi
     if (session.Transactions.IsOpen()) session.Transactions.Sync();
     if (session.Plans.IsOpen()) session.Plans.Sync();
     const std::string name = Capitals1252(bk.BookkeepingName);
-    session.status.ShowMessage(Filled(session.Text(kCopying), name, Capitals1252(target.string())));
+    session.status.ShowMessage(FilledIn(session.Text(kCopying), {name, Capitals1252(target.string())}));
     const BackupOutcome outcome = CopyBookkeepingFiles(bk.BookkeepingName, session.ProgramDir, target, time);
     session.status.HideMessage();
     if (!outcome.Done) TellFailure(session, outcome);
@@ -295,8 +289,8 @@ RestoreOutcome RestoreBookkeeping(Session& session, const std::filesystem::path&
     }
     outcome.Done = true;
     ShowNotice(session.prompter, session.Language,
-               aside.Files.empty() ? Filled(session.Text(kRestoredNothingAside), outcome.Name)
-                                   : Filled(session.Text(kRestored), outcome.Name, outcome.KeptAside.string()));
+               aside.Files.empty() ? FilledIn(session.Text(kRestoredNothingAside), {outcome.Name})
+                                   : FilledIn(session.Text(kRestored), {outcome.Name, outcome.KeptAside.string()}));
     return outcome;
 }
 

@@ -123,11 +123,8 @@ void CalculatorState::Start() {
     opFlag_ = ' ';
     if (fieldAmount_.find_first_not_of(' ') == std::string::npos) return;
     const std::optional<Currency> amount = ReadAmount(fieldAmount_, session_.Numbers);
-    const std::optional<CalcNumber> n =
-        amount ? CalcNumber::Parse(std::to_string(amount->Ticks())) : std::nullopt;
-    const std::optional<CalcNumber> value = n ? n->DividedBy(*CalcNumber::Parse("10000")) : std::nullopt;
-    if (!value) return;
-    Show(*value);
+    if (!amount) return;
+    Show(CalcNumber::OfAmount(amount->Ticks()));
     lastInput_ = CalcInput::Nums;
 }
 

@@ -5,6 +5,7 @@
 // and hands its result to the amount field it was opened from.
 #include "model/session.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,8 @@ public:
     // Digits with an optional sign and one decimal point; more than nine
     // decimals are rounded. Nothing for any other text.
     static std::optional<CalcNumber> Parse(const std::string& text);
+    // An amount of the books (ten-thousandths) exactly.
+    static CalcNumber OfAmount(std::int64_t ticks) { return CalcNumber(static_cast<__int128>(ticks) * 100000); }
 
     // The shortest text that reads back to the value ("42", "12.5", "-0.25").
     std::string Text() const;

@@ -7,6 +7,7 @@
 #include "chart/chart_editor.h"
 #include "evaluations/vat_line_definitions.h"
 #include "model/structure_file.h"
+#include "model/text_helpers.h"
 #include "posting/standard_table.h"
 #include "posting/tax_links.h"
 
@@ -83,9 +84,7 @@ bool DefineAutomatic(Session& session, Bookkeeping& bk, const TemplateAutomatic&
         return false;
     for (std::int32_t number : a.Linked) {
         if (!Linkable(bk, number)) {
-            std::string text = session.Text(kNotLinkable);
-            text.replace(text.find("%1"), 2, std::to_string(number));
-            ShowError(session.prompter, session.Language, text);
+            ShowError(session.prompter, session.Language, FilledIn(session.Text(kNotLinkable), {std::to_string(number)}));
             return false;
         }
         if (!AddLink(session, bk, row, number)) return false;

@@ -1,6 +1,7 @@
 #include "shell/new_chart_start.h"
 
 #include "model/session_settings.h"
+#include "model/text_helpers.h"
 #include "model/structure_file.h"
 #include "shell/bookkeeping_list.h"
 
@@ -20,12 +21,6 @@ constexpr Text3 kProtected{
     "La comptabilit\xE9 %1 est prot\xE9g\xE9" "e par un mot de passe. Ouvrez-la et cr\xE9" "ez la nouvelle \xE0 partir "
     "d'elle avec son plan comptable (Fichier - Nouveau)."};
 
-std::string Filled(std::string text, const std::string& one, const std::string& two = "") {
-    if (const std::size_t p = text.find("%1"); p != std::string::npos) text.replace(p, 2, one);
-    if (const std::size_t p = text.find("%2"); p != std::string::npos) text.replace(p, 2, two);
-    return text;
-}
-
 // The checks' messages while a template is typed in, headed by the
 // template's name and the line they refuse.
 class TemplateLinePrompter : public Prompter {
@@ -36,7 +31,7 @@ public:
     MessageAnswer Show(const Message& message) override {
         if (line_ == 0) return shown_.Show(message);
         Message headed = message;
-        headed.text = Filled(Pick(lang_, kTemplateLine), file_, std::to_string(line_)) + message.text;
+        headed.text = FilledIn(Pick(lang_, kTemplateLine), {file_, std::to_string(line_)}) + message.text;
         return shown_.Show(headed);
     }
 
@@ -79,8 +74,8 @@ TemplateApplied StartChartFromTemplate(Session& session, Bookkeeping& bk, const 
     const std::optional<ChartTemplate> tpl = ReadChartTemplateFile(file, problem);
     const std::string name = file.filename().string();
     if (!tpl) {
-        const std::string where = problem.Line > 0 ? Filled(session.Text(kLineWord), std::to_string(problem.Line)) : "";
-        session.prompter.Show({Filled(session.Text(kTemplateUnusable), name, where + problem.What),
+        const std::string where = problem.Line > 0 ? FilledIn(session.Text(kLineWord), {std::to_string(problem.Line)}) : "";
+        session.prompter.Show({FilledIn(session.Text(kTemplateUnusable), {name, where + problem.What}),
                                session.Text(kErrorTitle), MessageIcon::Exclamation, MessageButtons::Ok});
         return {};
     }
@@ -96,7 +91,7 @@ TemplateApplied StartChartFromBookkeeping(Session& session, Bookkeeping& bk, con
     const std::string name = fileName.substr(0, fileName.rfind('.'));
     const OpenedStructure opened = LoadStructure(reading, other, name);
     if (opened.ErrorField == 0 && opened.HasPassword) {
-        session.prompter.Show({Filled(session.Text(kProtected), name), session.Text(kErrorTitle),
+        session.prompter.Show({FilledIn(session.Text(kProtected), {name}), session.Text(kErrorTitle),
                                MessageIcon::Exclamation, MessageButtons::Ok});
         return {};
     }

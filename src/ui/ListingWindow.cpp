@@ -1,5 +1,7 @@
 #include "ui/ListingWindow.h"
 
+#include "output/listing_printout.h"
+
 #include "evaluations/listing.h"
 #include "evaluations/listing_status.h"
 #include "model/bookkeeping.h"
@@ -293,10 +295,7 @@ void ListingWindow::OpenAccountSheet() {
     hooks_.OpenAccountSheet();
 }
 
-std::string ListingWindow::PrintDetail() {
-    const std::size_t colon = source_->Caption.find(": ");
-    return colon == std::string::npos ? source_->Caption : source_->Caption.substr(colon + 2);
-}
+std::string ListingWindow::PrintDetail() { return CaptionDetail(*source_); }
 
 void ListingWindow::FormatsChanged() {
     DateHintsChanged();

@@ -526,9 +526,8 @@ void MainMenu::StartRestore() {
     if (folder.isEmpty()) return;
     const std::string name = BackedUpBookkeeping(folder.toStdString());
     if (!name.empty()) {
-        std::string question = session_.Text(kRestoreQuestion);
-        question.replace(question.find("%1"), 2, name);
-        if (session_.prompter.Show({question, session_.Text(kQuestionTitle), MessageIcon::Question,
+        if (session_.prompter.Show({FilledIn(session_.Text(kRestoreQuestion), {name}), session_.Text(kQuestionTitle),
+                                    MessageIcon::Question,
                                     MessageButtons::OkCancel}) != MessageAnswer::Ok)
             return;
     }

@@ -2,6 +2,7 @@
 
 #include "model/bookkeeping.h"
 #include "model/session.h"
+#include "model/text_helpers.h"
 #include "shell/backup.h"
 #include "ui/HelpDesk.h"
 #include "ui/QtText.h"
@@ -117,9 +118,7 @@ void SichernForm::PressOk() {
     const BackupOutcome outcome = BackupBookkeeping(session_, books_, target_, BackupTimeNow());
     QApplication::restoreOverrideCursor();
     if (outcome.Done) {
-        std::string text = session_.Text(kMade);
-        text.replace(text.find("%1"), 2, outcome.Folder.string());
-        ShowNotice(session_.prompter, session_.Language, text);
+        ShowNotice(session_.prompter, session_.Language, FilledIn(session_.Text(kMade), {outcome.Folder.string()}));
     }
     accept();
 }
