@@ -6,6 +6,7 @@
 #include "model/bookkeeping.h"
 #include "model/report_key.h"
 #include "model/session.h"
+#include "output/listing_export.h"
 #include "shell/open_bookkeeping.h"
 
 #include <iosfwd>
@@ -59,15 +60,24 @@ int NewCommand(const Options& options, Session& session, std::ostream& out, std:
 int CarryForwardCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int PostCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int ClientsCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
+// A view's listing, which evaluation it is, and what an export of it names.
+struct ViewOutput {
+    // For a printout or an export: the account sheet then lists every
+    // posting, beyond the rows the screen takes.
+    bool ForOutput = false;
+    Listing Shown;
+    velmora::Evaluation Evaluation = velmora::Evaluation::AccountSheet;
+    ExportSubject Subject;
+};
 // The listing a view names (its kind, NAME and options, as velmora-cli view
 // takes them), the bookkeeping opened read-only into `bk`; kOk, or the
 // exit status (the reason told on `err`).
-int BuildViewListing(const Options& options, Session& session, Bookkeeping& bk, Listing& listing,
-                     Evaluation& evaluation, std::ostream& err);
+int BuildViewListing(const Options& options, Session& session, Bookkeeping& bk, ViewOutput& out, std::ostream& err);
 // The VAT pre-declaration's values as velmora-cli view vat takes its
 // options; the bookkeeping's model stays in `bk` (its files are closed).
 int VatValuesOf(const Options& options, Session& session, Bookkeeping& bk, VatValues& values, std::ostream& err);
 int PrintCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
+int ExportCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int ImportCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int BackupCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);
 int RestoreCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err);

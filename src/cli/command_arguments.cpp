@@ -37,6 +37,8 @@ const std::map<std::string, bool>& CommandOptions() {
         {"--check", false},
         // view statistics
         {"--revenue-expenditure", false}, {"--liquidity", false}, {"--png", true}, {"--pdf", true},
+        // export
+        {"--sep", true}, {"--quote", false}, {"--charset", true}, {"-o", true},
         // clients (with --add and --remove above)
         {"--address", true}, {"--comment", true}, {"--books", true}};
     return options;

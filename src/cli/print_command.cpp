@@ -136,9 +136,11 @@ int PrintCommand(const Options& options, Session& session, std::ostream&, std::o
         }, err);
     }
     Bookkeeping bk;
-    Listing listing;
-    Evaluation evaluation = Evaluation::AccountSheet;
-    int status = BuildViewListing(view, session, bk, listing, evaluation, err);
+    ViewOutput built;
+    built.ForOutput = true;
+    int status = BuildViewListing(view, session, bk, built, err);
+    const Listing& listing = built.Shown;
+    const Evaluation evaluation = built.Evaluation;
     if (listing.Columns.empty() || status == kRefused || status == kUsage) return status == kOk ? kUsage : status;
     const std::string detail = TitleDetail(view.Arguments, evaluation, session.Language, listing);
     status = WritePdf(pdf, evaluation == Evaluation::SumsBalances, [&](PrintSurface& surface) {

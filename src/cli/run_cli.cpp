@@ -32,6 +32,11 @@ constexpr const char* kUsageText =
     "  print KIND NAME [the options of the view of that kind] --pdf FILE\n"
     "                       the printout as a PDF file; KIND: sheet, sheets, journal, balance, sums,\n"
     "                       monthly, year-overview, month-overview, chart, posting-memos, planning-memos, vat\n"
+    "  export KIND NAME [the options of the view of that kind] [--sep tab|comma|space|semicolon|TEXT]\n"
+    "                       [--quote] [--charset ansi|dos] [-o FILE]\n"
+    "                       the export file the export window writes; KIND: sheet, sheets, journal,\n"
+    "                       balance, sums, monthly, year-overview, month-overview, chart, posting-memos,\n"
+    "                       planning-memos; without -o the proposed name in the program folder\n"
     "  import NAME FILE     enter the postings of a tab-separated file (day code, amount, account,\n"
     "                       counter-account, text), the refused lines logged in IMPERR.TXT\n"
     "  post NAME DATE AMOUNT ACCOUNT COUNTER TEXT [--with-sub-posting yes|no]\n"
@@ -164,6 +169,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (options.Command == "post") return PostCommand(options, session, out, err);
     if (options.Command == "import") return ImportCommand(options, session, out, err);
     if (options.Command == "print") return PrintCommand(options, session, out, err);
+    if (options.Command == "export") return ExportCommand(options, session, out, err);
     if (options.Command == "clients") return ClientsCommand(options, session, out, err);
     if (options.Command == "backup") return BackupCommand(options, session, out, err);
     if (options.Command == "restore") return RestoreCommand(options, session, out, err);

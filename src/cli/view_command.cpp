@@ -8,6 +8,7 @@
 #include "evaluations/listing_status.h"
 #include "evaluations/sheet_selection.h"
 #include "model/windows1252.h"
+#include "output/listing_export.h"
 #include "output/listing_text.h"
 #include "planning/class_listing.h"
 
@@ -89,7 +90,7 @@ void ChooseSelection(const CommandArguments& split, SheetSelectionDialog& dialog
     }
 }
 
-Built SheetListing(Session& session, Bookkeeping& bk, const CommandArguments& split, Listing& out, std::ostream& err) {
+Built SheetListing(Session& session, Bookkeeping& bk, const CommandArguments& split, ViewOutput& out, std::ostream& err) {
     // The month list of the window holds the twelve months only: a month
     // beyond them is refused as the other views refuse it.
     if (split.Values.count("--month") && std::stoi(split.Values.at("--month")) > 12) {
@@ -106,7 +107,8 @@ Built SheetListing(Session& session, Bookkeeping& bk, const CommandArguments& sp
     }
     const SheetDialogResult chosen = dialog.Ok();
     if (!chosen.Closed) return kRefused;
-    out = BuildAccountSheet(session, bk, chosen.Selection, kSheetRowLimit);
+    out.Subject = SubjectOf(chosen.Selection);
+    out.Shown = BuildAccountSheet(session, bk, chosen.Selection, out.ForOutput ? 0 : kSheetRowLimit);
     return kOk;
 }
 
@@ -119,7 +121,7 @@ bool JournalOptionsValid(const CommandArguments& split) {
     return !from || (Utf8To1252(split.Values.at("--from")) && Utf8To1252(split.Values.at("--to")));
 }
 
-Built JournalListing(Session& session, Bookkeeping& bk, const CommandArguments& split, Listing& out, std::ostream&) {
+Built JournalListing(Session& session, Bookkeeping& bk, const CommandArguments& split, ViewOutput& out, std::ostream&) {
     JournalRequest request;
     request.JournalSort = split.Flags.count("--by-number")  ? JournalOrder::ByNumber
                           : split.Flags.count("--by-date") ? JournalOrder::ByDate
@@ -132,7 +134,8 @@ Built JournalListing(Session& session, Bookkeeping& bk, const CommandArguments& 
     marks.Load(bk);
     const JournalSelection selection = PrepareJournal(session, bk, marks, request);
     if (selection.Focus != JournalField::None) return kRefused;
-    out = BuildJournal(session, bk, selection);
+    out.Subject = SubjectOf(selection);
+    out.Shown = BuildJournal(session, bk, selection);
     return kOk;
 }
 
@@ -155,8 +158,8 @@ bool MonthLevelOptionsValid(const CommandArguments& split) {
     return split.Values.count("--month") && PositiveNumber(split.Values.at("--month"), month) && LevelOption(split, level);
 }
 
-Built ClassListingOf(Evaluation kind, Session& session, Bookkeeping& bk, const CommandArguments& split, Listing& out,
-                     std::ostream& err) {
+Built ClassListingOf(Evaluation kind, Session& session, Bookkeeping& bk, const CommandArguments& split,
+                     ViewOutput& out, std::ostream& err) {
     ClassListingChoice choice;
     choice.Kind = kind;
     LevelOption(split, choice.DetailLevel);
@@ -168,12 +171,13 @@ Built ClassListingOf(Evaluation kind, Session& session, Bookkeeping& bk, const C
     if (LevelRefused(bk, choice.DetailLevel, err)) return kRefused;
     const std::optional<ClassListingSelection> selection = PrepareClassListing(session, bk, choice);
     if (!selection) return kRefused; // the date or month check's message is on standard error
-    out = BuildClassListing(session, bk, *selection).Shown;
+    out.Subject = SubjectOf(*selection);
+    out.Shown = BuildClassListing(session, bk, *selection).Shown;
     return kOk;
 }
 
 template <Evaluation Kind>
-Built ClassListingView(Session& session, Bookkeeping& bk, const CommandArguments& split, Listing& out,
+Built ClassListingView(Session& session, Bookkeeping& bk, const CommandArguments& split, ViewOutput& out,
                        std::ostream& err) {
     return ClassListingOf(Kind, session, bk, split, out, err);
 }
@@ -183,7 +187,7 @@ struct ViewKind {
     Evaluation Eval;
     std::set<std::string> Options;
     bool (*OptionsValid)(const CommandArguments& split);
-    Built (*Build)(Session& session, Bookkeeping& bk, const CommandArguments& split, Listing& out, std::ostream& err);
+    Built (*Build)(Session& session, Bookkeeping& bk, const CommandArguments& split, ViewOutput& out, std::ostream& err);
 };
 
 const ViewKind kViews[] = {
@@ -216,8 +220,7 @@ int ExitStatusOf(ListingStatus status) {
 
 } // namespace
 
-int BuildViewListing(const Options& options, Session& session, Bookkeeping& bk, Listing& listing,
-                     Evaluation& evaluation, std::ostream& err) {
+int BuildViewListing(const Options& options, Session& session, Bookkeeping& bk, ViewOutput& out, std::ostream& err) {
     const ViewKind& kind = KindOf(options);
     CommandArguments split;
     std::string error;
@@ -232,20 +235,19 @@ int BuildViewListing(const Options& options, Session& session, Bookkeeping& bk, 
     Options named = options;
     named.Arguments = {split.Positional[1]};
     if (int status = OpenNamedBookkeeping(named, session, bk, OpenMode::ReadOnly); status != kOk) return status;
-    evaluation = kind.Eval;
-    if (const Built built = kind.Build(session, bk, split, listing, err); built != kOk) return built;
-    TellListingStatus(session, listing.Status);
-    return ExitStatusOf(listing.Status);
+    out.Evaluation = kind.Eval;
+    if (const Built built = kind.Build(session, bk, split, out, err); built != kOk) return built;
+    TellListingStatus(session, out.Shown.Status);
+    return ExitStatusOf(out.Shown.Status);
 }
 
 int ViewCommand(const Options& options, Session& session, std::ostream& out, std::ostream& err) {
     Bookkeeping bk;
-    Listing listing;
-    Evaluation evaluation = Evaluation::AccountSheet;
-    const int status = BuildViewListing(options, session, bk, listing, evaluation, err);
+    ViewOutput view;
+    const int status = BuildViewListing(options, session, bk, view, err);
     // A listing stopped at a posting that could not be read is shown as far as it goes.
-    const bool built = !listing.Columns.empty();
-    if (built && (status == kOk || status == kFileProblem)) WriteListingText(out, listing, {session.Dates, session.Numbers});
+    const bool built = !view.Shown.Columns.empty();
+    if (built && (status == kOk || status == kFileProblem)) WriteListingText(out, view.Shown, {session.Dates, session.Numbers});
     return status;
 }
 

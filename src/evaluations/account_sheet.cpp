@@ -7,6 +7,7 @@
 #include "model/transaction_file.h"
 #include "posting/posting_store.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace velmora {
@@ -265,6 +266,25 @@ Listing BuildAccountSheet(Session& session, Bookkeeping& bk, const SheetSelectio
     session.status.FinishProgress();
     session.status.HideProgress();
     return sheet;
+}
+
+} // namespace velmora
+
+namespace velmora {
+
+void ForEachWholeSheet(Session& session, Bookkeeping& bk,
+                       const std::function<bool(const Listing& sheet, int position)>& each) {
+    for (int p = std::max<int>(1, bk.ClassBounds[1]); p <= bk.AccountCount; ++p) {
+        const AccountRow& a = bk.Accounts[static_cast<std::size_t>(p)];
+        if (a.AccountType != 2) continue;
+        SheetSelection selection;
+        selection.ReportKey = ReportKey::Whole;
+        selection.SheetAccount = p;
+        selection.AccountNumberInput = std::to_string(a.AccountNumber);
+        const Listing sheet = BuildAccountSheet(session, bk, selection);
+        if (sheet.Rows.empty()) continue;
+        if (!each(sheet, p)) return;
+    }
 }
 
 } // namespace velmora

@@ -10,6 +10,7 @@
 #include "model/session.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,5 +60,11 @@ std::string SheetWindowCaption(UiLanguage lang);
 // stop there, without totals.
 Listing BuildAccountSheet(Session& session, Bookkeeping& bk, const SheetSelection& selection,
                           int screenRowLimit = 0);
+
+// The whole sheet of every detail account from the first asset on, in
+// chart order, each with its caption; an account without postings is
+// passed over. `each` answers false to stop.
+void ForEachWholeSheet(Session& session, Bookkeeping& bk,
+                       const std::function<bool(const Listing& sheet, int position)>& each);
 
 } // namespace velmora

@@ -304,20 +304,12 @@ std::string CaptionDetail(const Listing& listing) {
 void PrintAllAccountSheets(PrintJob& job, Session& session, Bookkeeping& bk) {
     const ListingPrintLayout layout = PrintLayoutOf(Evaluation::AccountSheet);
     bool first = true;
-    for (int p = std::max<int>(1, bk.ClassBounds[1]); p <= bk.AccountCount && !job.Stopped(); ++p) {
-        const AccountRow& a = bk.Accounts[static_cast<std::size_t>(p)];
-        if (a.AccountType != 2) continue;
-        SheetSelection selection;
-        selection.ReportKey = ReportKey::Whole;
-        selection.SheetAccount = p;
-        selection.AccountNumberInput = std::to_string(a.AccountNumber);
-        Listing sheet = BuildAccountSheet(session, bk, selection);
-        sheet.Caption = SheetCaption(bk, session.Language, selection);
-        if (sheet.Rows.empty()) continue;
+    ForEachWholeSheet(session, bk, [&](const Listing& sheet, int) {
         if (!first) job.EndPage();
         first = false;
         PrintListing(job, sheet, layout, CaptionDetail(sheet), false);
-    }
+        return !job.Stopped();
+    });
     job.Surface().EndDocument();
 }
 

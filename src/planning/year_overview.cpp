@@ -67,15 +67,15 @@ private:
     const Bookkeeping& bk_;
 };
 
-// "(Jul.-Sep.)": the 'Bisher' range under the actual column's heading.
-std::string ActualRange(const Bookkeeping& bk, UiLanguage lang) {
-    if (bk.LastCompleteMonth == 0) return Pick(lang, kNoMonth);
+
+} // namespace
+
+std::string ActualRange(const Bookkeeping& bk, UiLanguage lang, const Text3& noMonth) {
+    if (bk.LastCompleteMonth == 0) return Pick(lang, noMonth);
     const auto from = MonthName(lang, bk.PeriodStartMonth);
     const auto to = MonthName(lang, bk.LastCompleteMonth);
     return "(" + (from ? from->ShortName : std::string()) + ".-" + (to ? to->ShortName : std::string()) + ".)";
 }
-
-} // namespace
 
 YearOverviewSelection PrepareYearOverview(Session& session, const Bookkeeping& bk, const YearOverviewRequest& request) {
     YearOverviewSelection sel;
@@ -94,7 +94,7 @@ PlanOverview BuildYearOverview(Session& session, Bookkeeping& bk, const YearOver
     overview.Caption = selection.Caption;
     overview.Columns = ColumnsOf(kColumns, session.Language);
     overview.HeaderRows = 2;
-    overview.Columns[kYearActual].Title2 = ActualRange(bk, session.Language);
+    overview.Columns[kYearActual].Title2 = ActualRange(bk, session.Language, kNoMonth);
     overview.Columns[kYearActualPlusEstimate].Title2 = session.Text(kEstimateTitle2);
     BuildPlanOverview(session, bk, selection.DetailLevel, kTexts, YearLines(bk), overview);
     return overview;

@@ -30,6 +30,10 @@ struct YearOverviewSelection {
 // Opens the planning file and makes the caption.
 YearOverviewSelection PrepareYearOverview(Session& session, const Bookkeeping& bk, const YearOverviewRequest& request);
 
+// "(Jul.-Sep.)": the 'Bisher' months from the period's first to the last
+// complete month; `noMonth` when none is complete.
+std::string ActualRange(const Bookkeeping& bk, UiLanguage lang, const Text3& noMonth);
+
 PlanOverview BuildYearOverview(Session& session, Bookkeeping& bk, const YearOverviewSelection& selection);
 
 } // namespace velmora

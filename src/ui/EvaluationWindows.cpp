@@ -1,7 +1,9 @@
 #include "ui/EvaluationWindows.h"
 
 #include "evaluations/account_sheet.h"
+#include "output/listing_export.h"
 #include "output/listing_printout.h"
+#include "evaluations/listing_status.h"
 #include "evaluations/search_form.h"
 #include "evaluations/sheet_view.h"
 #include "model/bookkeeping.h"
@@ -67,14 +69,17 @@ QWidget* OpenAccountSheets(const EvaluationDesk& desk, EvaluationMode mode) {
             };
         sheet->SetHooks(hooks);
     });
-    // Chosen for a printout: the sheet is printed without being shown.
-    if (desk.PrintListing)
-        QObject::connect(selection, &AnschKontoForm::outputChosen, selection, [desk, selection] {
-            if (selection->Mode() != EvaluationMode::Print) return;
-            Listing sheet = BuildAccountSheet(desk.session, desk.books, selection->Chosen());
-            sheet.Caption = SheetCaption(desk.books, desk.session.Language, selection->Chosen());
-            desk.PrintListing(Evaluation::AccountSheet, sheet, CaptionDetail(sheet));
-        });
+    // Chosen for a printout or an export: the sheet goes there without being shown.
+    QObject::connect(selection, &AnschKontoForm::outputChosen, selection, [desk, selection] {
+        const bool print = selection->Mode() == EvaluationMode::Print && desk.PrintListing;
+        const bool export_ = selection->Mode() == EvaluationMode::Export && desk.ExportListing;
+        if (!print && !export_) return;
+        const Listing sheet = BuildAccountSheet(desk.session, desk.books, selection->Chosen());
+        if (print) desk.PrintListing(Evaluation::AccountSheet, sheet, CaptionDetail(sheet));
+        if (!export_) return;
+        TellListingStatus(desk.session, sheet.Status);
+        if (sheet.Status == ListingStatus::Ready) desk.ExportListing(SubjectOf(selection->Chosen()), &sheet);
+    });
     return selection;
 }
 
@@ -87,6 +92,8 @@ ListingWindow::Hooks ClassListingHooks(const EvaluationDesk& desk, Evaluation ev
         hooks.Print = [desk, evaluation, window](const Listing& listing) {
             desk.PrintListing(evaluation, listing, window->PrintDetail());
         };
+    if (desk.ExportListing)
+        hooks.Export = [desk, window](const Listing& listing) { desk.ExportListing(window->ExportWhat(), &listing); };
     return hooks;
 }
 
@@ -105,6 +112,8 @@ QWidget* OpenJournal(const EvaluationDesk& desk, EvaluationMode mode) {
         hooks.Print = [desk, journal](const Listing& listing) {
             desk.PrintListing(Evaluation::Journal, listing, journal->PrintDetail());
         };
+    if (desk.ExportListing)
+        hooks.Export = [desk, journal](const Listing& listing) { desk.ExportListing(journal->ExportWhat(), &listing); };
     journal->SetHooks(hooks);
     ShowListing(*journal, desk.mainWindow, desk.workspace);
     return journal;

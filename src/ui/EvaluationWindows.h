@@ -16,6 +16,7 @@ class QWidget;
 
 namespace velmora {
 struct Bookkeeping;
+struct ExportSubject;
 struct Listing;
 struct SearchOrigin;
 struct SearchValues;
@@ -48,6 +49,10 @@ struct EvaluationDesk {
     // unset, the windows' Drucken stays disabled.
     // `detail`: what the title line names besides the report.
     std::function<void(Evaluation evaluation, const Listing& listing, const std::string& detail)> PrintListing = {};
+    // The export window for a report: the listing a window built for it
+    // (nullptr for the reports of the books themselves); unset, OK in
+    // export mode does nothing.
+    std::function<void(const ExportSubject& subject, const Listing* listing)> ExportListing = {};
     // The VAT pre-declaration's values printed.
     std::function<void(const Listing& listing, const std::string& detail)> PrintVatValues = {};
 };

@@ -1,5 +1,6 @@
 #include "ui/JournalForm.h"
 
+#include "output/listing_export.h"
 #include "output/listing_printout.h"
 
 #include "evaluations/journal.h"
@@ -185,6 +186,8 @@ void JournalForm::SetCaptions() {
 }
 
 // The order chosen, in the printout's words; by account, the caption's.
+ExportSubject JournalForm::ExportWhat() const { return SubjectOf(state_->Selection); }
+
 std::string JournalForm::PrintDetail() {
     const std::string title = JournalPrintTitle(journalSort_, session_.Language);
     return title.empty() ? ListingWindow::PrintDetail() : title;

@@ -44,6 +44,7 @@ public:
     velmora::AccountListCaller AccountListCaller() const { return accountListCaller_; }
     JournalOrder JournalSort() const { return journalSort_; }
     std::string PrintDetail() override;
+    ExportSubject ExportWhat() const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

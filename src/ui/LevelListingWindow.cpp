@@ -1,5 +1,6 @@
 #include "ui/LevelListingWindow.h"
 
+#include "output/listing_export.h"
 #include "evaluations/period_months.h"
 #include "model/bookkeeping.h"
 #include "model/session.h"
@@ -84,6 +85,10 @@ QLayout* LevelListingWindow::MonthChoice() {
     row->addWidget(monatsliste_);
     row->addStretch();
     return row;
+}
+
+ExportSubject LevelListingWindow::ExportWhat() const {
+    return selection_ ? SubjectOf(*selection_) : ExportSubject{};
 }
 
 std::string LevelListingWindow::PrintDetail() {

@@ -63,6 +63,7 @@ protected:
     virtual std::string KeyDateInput() { return {}; }
     // The month's long name, or the key date.
     std::string PrintDetail() override;
+    ExportSubject ExportWhat() const override;
     // Whether the window's own choice (month or key date) is complete.
     virtual bool ChoiceComplete() const;
     // Where the focus goes when the choice was refused.

@@ -1,5 +1,6 @@
 #include "ui/ListingWindow.h"
 
+#include "output/listing_export.h"
 #include "output/listing_printout.h"
 
 #include "evaluations/listing.h"
@@ -296,6 +297,8 @@ void ListingWindow::OpenAccountSheet() {
 }
 
 std::string ListingWindow::PrintDetail() { return CaptionDetail(*source_); }
+
+ExportSubject ListingWindow::ExportWhat() const { return {}; }
 
 void ListingWindow::FormatsChanged() {
     DateHintsChanged();

@@ -26,6 +26,7 @@ class QTableView;
 
 namespace velmora {
 struct Bookkeeping;
+struct ExportSubject;
 struct Listing;
 struct ListingRow;
 struct Session;
@@ -90,6 +91,9 @@ public:
     // What the printout's title line names besides the report: the month,
     // the key date, the order chosen; by default the caption's detail.
     virtual std::string PrintDetail();
+    // What an export of the listing shown names besides its rows: the
+    // report, the account, the month or key date, the journal's order.
+    virtual ExportSubject ExportWhat() const;
     // The listing shown (empty before the first OK).
     const Listing& Shown() const { return *source_; }
 

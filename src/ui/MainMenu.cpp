@@ -32,6 +32,7 @@
 #include "shell/backup.h"
 #include "model/text_helpers.h"
 #include "output/chart_printout.h"
+#include "output/listing_export.h"
 #include "output/listing_printout.h"
 #include "output/memo_printout.h"
 #include "ui/Calculator.h"
@@ -41,7 +42,9 @@
 #include "ui/SichernForm.h"
 #include "shell/bookkeeping_list.h"
 #include "ui/MandantForm.h"
+#include <QApplication>
 #include <QFileDialog>
+#include "ui/FileExportForm.h"
 #include "ui/FileImportForm.h"
 #include "ui/LandEinstForm.h"
 #include "ui/NeueBuchForm.h"
@@ -103,7 +106,8 @@ QIcon ToolbarIcon(const ToolbarButtonSpec& design) {
 MainMenu::MainMenu(Session& session, Bookkeeping& books, HelpDesk& help, QWidget* parent)
     : QMainWindow(parent), session_(session), books_(books), help_(help), workspace_(new QMdiArea(this)),
       views_(std::make_unique<StaleViews>()), searchValues_(std::make_unique<SearchValues>()),
-      today_(SystemCalendarDate), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+      today_(SystemCalendarDate), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
+      exportOptions_(std::make_unique<ExportOptions>()) {
     setObjectName("MainMenu");
     ProvidePrinter(*this, *printer_);
     setWindowIcon(QIcon(":/icons/velmora.svg"));
@@ -215,6 +219,13 @@ void MainMenu::WireEntries() {
         {"Drucken_MonEA", Evaluation::MonthlyFigures, EvaluationMode::Print},
         {"Drucken_JahrUe", Evaluation::YearOverview, EvaluationMode::Print},
         {"Drucken_MonUe", Evaluation::MonthOverview, EvaluationMode::Print},
+        {"Export_Konto_Einzel", Evaluation::AccountSheet, EvaluationMode::Export},
+        {"Export_Bilanz", Evaluation::BalanceSheet, EvaluationMode::Export},
+        {"Export_SumSal", Evaluation::SumsBalances, EvaluationMode::Export},
+        {"Export_Journal", Evaluation::Journal, EvaluationMode::Export},
+        {"Export_MonEA", Evaluation::MonthlyFigures, EvaluationMode::Export},
+        {"Export_JahrUe", Evaluation::YearOverview, EvaluationMode::Export},
+        {"Export_MonUe", Evaluation::MonthOverview, EvaluationMode::Export},
     };
     for (const auto& [entry, open] : kActions) handlers_[entry] = [this, open = open] { (this->*open)(); };
     handlers_["Drucken_Namenliste"] = [this] { PrintReport(PrintChartOfAccounts); };
@@ -224,6 +235,11 @@ void MainMenu::WireEntries() {
     };
     handlers_["Drucken_BuMemos"] = [this] { PrintReport([](PrintJob& job) { PrintPostingMemos(job); }); };
     handlers_["Drucken_PlanMemos"] = [this] { PrintReport([](PrintJob& job) { PrintPlanningMemos(job); }); };
+    // The exports of the books themselves go to the export window at once.
+    handlers_["Export_Konto_Alle"] = [this] { ShowExport(AllAccountSheetsSubject(), nullptr); };
+    handlers_["Export_Namenliste"] = [this] { ShowExport(ChartSubject(), nullptr); };
+    handlers_["Export_BuMemos"] = [this] { ShowExport(PostingMemosSubject(), nullptr); };
+    handlers_["Export_PlanMemos"] = [this] { ShowExport(PlanningMemosSubject(), nullptr); };
     for (const auto& [entry, evaluation, mode] : kEvaluations)
         handlers_[entry] = [this, evaluation = evaluation, mode = mode] { OpenEvaluationWindow(evaluation, mode); };
     for (UiLanguage lang : {UiLanguage::German, UiLanguage::English, UiLanguage::French})
@@ -249,6 +265,7 @@ EvaluationDesk MainMenu::Desk() {
                 PrintListing(job, listing, PrintLayoutOf(evaluation), detail);
             }, evaluation == Evaluation::SumsBalances);
         },
+        [this](const ExportSubject& subject, const Listing* listing) { ShowExport(subject, listing); },
         [this](const Listing& listing, const std::string& detail) {
             PrintReport([&listing, &detail](PrintJob& job) {
                 PrintListing(job, listing, VatValuesPrintLayout(), detail);
@@ -550,6 +567,12 @@ void MainMenu::StartRestore() {
 void MainMenu::ShowCalculator() {
     Calculator calculator(session_, "", false, this);
     calculator.exec();
+}
+
+void MainMenu::ShowExport(const ExportSubject& subject, const Listing* listing) {
+    FileExportForm form(session_, books_, *exportOptions_, subject, listing, QApplication::activeWindow());
+    if (exportFileChooser_) form.SetHooks({exportFileChooser_});
+    form.exec();
 }
 
 void MainMenu::ShowImport() {

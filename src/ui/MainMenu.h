@@ -31,6 +31,9 @@ namespace velmora {
 class PrintJob;
 struct Bookkeeping;
 struct CalendarDate;
+struct ExportOptions;
+struct ExportSubject;
+struct Listing;
 class StaleViews;
 struct MainMenuState;
 struct SearchValues;
@@ -80,6 +83,10 @@ public:
     // Where the day is taken from that decides which periodic postings
     // have fallen due (the system's date unless a test fixes one).
     void SetToday(std::function<CalendarDate()> today);
+    // How the export window asks for its file (the tests answer it).
+    void SetExportFileChooser(std::function<QString(const QString& proposedPath)> choose) {
+        exportFileChooser_ = std::move(choose);
+    }
     // Enters the periodic postings that have fallen due, after the
     // question, into the posting form's list; saves the structure.
     void EnterDuePostings();
@@ -112,6 +119,8 @@ private:
     void ShowStartScreenOption();
     void ShowRegionalSettings();
     void ShowImport();
+    // The export window for a report; `listing` as a window built it.
+    void ShowExport(const ExportSubject& subject, const Listing* listing);
     void ShowCalculator();
     void ShowBackup();
     void ShowPrinterSetup();
@@ -177,6 +186,9 @@ private:
     bool ending_ = false;
     // The printer every printout goes to, chosen under Printer setup.
     std::unique_ptr<QPrinter> printer_;
+    // The export window's choices, kept while the program runs.
+    std::unique_ptr<ExportOptions> exportOptions_;
+    std::function<QString(const QString&)> exportFileChooser_;
     // The folder backed up to last, while the program runs.
     std::filesystem::path backupTarget_;
 };

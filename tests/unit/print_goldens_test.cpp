@@ -30,11 +30,12 @@ protected:
         options.Command = "view";
         options.Arguments = view;
         Bookkeeping bk;
-        Listing listing;
-        Evaluation evaluation = Evaluation::AccountSheet;
+        cli::ViewOutput built;
+        built.ForOutput = true;
         std::ostringstream errors;
-        EXPECT_EQ(cli::BuildViewListing(options, books.session, bk, listing, evaluation, errors), cli::kOk)
-            << errors.str();
+        EXPECT_EQ(cli::BuildViewListing(options, books.session, bk, built, errors), cli::kOk) << errors.str();
+        const Listing& listing = built.Shown;
+        const Evaluation evaluation = built.Evaluation;
         bk.PeriodStartCentury = bk.PeriodEndCentury = "20";
         RecordingSurface surface;
         PrintJob job(books.session, bk, surface);
