@@ -10,7 +10,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -33,6 +33,7 @@ constexpr Text3 kQuotes{"&Zeichenketten mit Anf\xFChrungszeichen (\") einfassen"
 constexpr Text3 kHelp{"Hilfe", "Help", "Aide"};
 constexpr Text3 kClose{"Schliessen", "Quit", "Quitter"};
 constexpr Text3 kWriting{"Schreibe Exportdatei...", "Writing export file...", "Ecriture du fichier d'exportation..."};
+constexpr Text3 kWritten{"Geschrieben: ", "Written: ", "Ecrit: "};
 constexpr long kExportHelpTopic = 34;
 
 struct SeparatorOption {
@@ -82,6 +83,11 @@ FileExportForm::FileExportForm(Session& session, Bookkeeping& books, ExportOptio
     custom_ = new QLineEdit(columnFrame);
     custom_->setObjectName("BenutzerSeparator");
     custom_->setMaxLength(20);
+    // The box keeps its room while hidden: choosing it moves nothing.
+    custom_->setMinimumWidth(custom_->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 6);
+    QSizePolicy keepRoom = custom_->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    custom_->setSizePolicy(keepRoom);
     customLabel_->setBuddy(custom_);
     customRow->addSpacing(22);
     customRow->addWidget(customLabel_);
@@ -100,22 +106,33 @@ FileExportForm::FileExportForm(Session& session, Bookkeeping& books, ExportOptio
     quotes_ = new QCheckBox(ToQt(Pick(lang, kQuotes)), this);
     quotes_->setObjectName("AnfZeichBox");
 
-    auto* buttons = new QDialogButtonBox(Qt::Vertical, this);
-    ok_ = buttons->addButton("OK", QDialogButtonBox::AcceptRole);
+    // OK, Hilfe and Schliessen one under the other, in this order.
+    auto* buttons = new QVBoxLayout;
+    ok_ = new QPushButton("OK", this);
     ok_->setObjectName("OK");
-    QPushButton* help = buttons->addButton(ToQt(Pick(lang, kHelp)), QDialogButtonBox::HelpRole);
+    auto* help = new QPushButton(ToQt(Pick(lang, kHelp)), this);
     help->setObjectName("Hilfe");
-    QPushButton* back = buttons->addButton(ToQt(Pick(lang, kClose)), QDialogButtonBox::RejectRole);
+    auto* back = new QPushButton(ToQt(Pick(lang, kClose)), this);
     back->setObjectName("Zurueck");
+    for (QPushButton* button : {ok_, help, back}) {
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+    }
+    buttons->addStretch(1);
 
     auto* frames = new QHBoxLayout;
     frames->addWidget(columnFrame, 3);
     frames->addWidget(charsetFrame, 2);
-    frames->addWidget(buttons);
+    frames->addLayout(buttons);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 14, 16, 14);
     layout->addLayout(frames);
     layout->addWidget(quotes_);
+    // Where the last file went, so that the user finds it again.
+    written_ = new QLabel(this);
+    written_->setObjectName("WrittenLabel");
+    written_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(written_);
 
     hooks_.ChooseFile = [this](const QString& proposed) {
         // Qt's save dialog asks before it replaces a file.
@@ -209,7 +226,8 @@ void FileExportForm::PressOk() {
     const std::optional<std::string> text = ExportText(session_, books_, *subject_, listing_, options_);
     session_.status.HideMessage();
     QApplication::restoreOverrideCursor();
-    if (text) WriteExportFile(session_, chosen.toStdString(), *text);
+    if (text && WriteExportFile(session_, chosen.toStdString(), *text))
+        written_->setText(ToQt(session_.Text(kWritten)) + QDir::toNativeSeparators(chosen));
 }
 
 } // namespace velmora::ui

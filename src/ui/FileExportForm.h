@@ -64,6 +64,7 @@ private:
     QRadioButton* ansi_ = nullptr;
     QRadioButton* dos_ = nullptr;
     QPushButton* ok_ = nullptr;
+    QLabel* written_ = nullptr;
 };
 
 } // namespace velmora::ui

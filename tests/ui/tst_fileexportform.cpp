@@ -12,6 +12,7 @@
 #include "ui/JournalForm.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -114,6 +115,7 @@ private slots:
         QTest::mouseClick(Child<QPushButton>(*form, "OK"), Qt::LeftButton);
         QCOMPARE(desk.proposed, QStringList{QString::fromStdString(desk.File("JOURNAL.TXT").string())});
         QVERIFY(form->isVisible()); // ready for another export
+        QVERIFY(Child<QLabel>(*form, "WrittenLabel")->text().endsWith("window.txt"));
         CloseBookkeeping(desk.d.s.session, desk.d.bk);
 
         std::ostringstream out, err;

@@ -12,6 +12,7 @@
 #include "support/scoped_environment.h"
 #include "support/scripted_prompter.h"
 #include "support/temp_dir.h"
+#include "ui/FileExportForm.h"
 #include "ui/HelpDesk.h"
 #include "ui/MainMenu.h"
 #include "ui/Program.h"
@@ -21,6 +22,8 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
@@ -273,6 +276,39 @@ private slots:
         QVERIFY(desk.prompter.shown.empty());
         QVERIFY(std::filesystem::exists(desk.home / "DEMO.VLM"));
         QCOMPARE(test::ReadBytes(desk.config / "win.ini"), std::string("[windows]\nspooler=no\n"));
+    }
+
+    // Every export entry has its window; the chart of accounts goes to the
+    // export window at once, which writes the file the save dialog names.
+    void theChartIsExportedFromTheMenuAtOnce() {
+        Desk desk;
+        for (const char* entry : {"Export_Konto_Einzel", "Export_Konto_Alle", "Export_Bilanz", "Export_SumSal",
+                                  "Export_Journal", "Export_MonEA", "Export_JahrUe", "Export_MonUe",
+                                  "Export_Namenliste", "Export_BuMemos", "Export_PlanMemos"})
+            QVERIFY2(desk.Window().IsWired(entry), entry);
+        desk.program.Books() = MakeBooks(WithPostings);
+        desk.Window().UpdateMainMenu();
+        const std::filesystem::path file = desk.home / "chart.txt";
+        QString proposed;
+        desk.Window().SetExportFileChooser([&](const QString& path) {
+            proposed = path;
+            return QString::fromStdString(file.string());
+        });
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* form = qobject_cast<FileExportForm*>(QApplication::activeModalWidget());
+            QVERIFY(form != nullptr);
+            seen = true;
+            QCOMPARE(form->windowTitle(), QString("Datenexport"));
+            QVERIFY(!form->findChild<QPushButton*>("OK")->isEnabled());
+            form->findChild<QRadioButton*>("TabOption")->click();
+            QTest::mouseClick(form->findChild<QPushButton*>("OK"), Qt::LeftButton);
+            form->reject();
+        });
+        desk.Entry("Export_Namenliste")->trigger();
+        QVERIFY(seen);
+        QVERIFY(proposed.endsWith("/NAMEN.TXT"));
+        QVERIFY(test::ReadBytes(file).find(", KONTENPLAN\r\n\r\nAKTIVEN\r\n") != std::string::npos);
     }
 
     void f1AsksForTheTopicOfTheWindowAroundTheFocus() {
