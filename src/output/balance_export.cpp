@@ -17,7 +17,7 @@ constexpr Text3 kMonthlyTitle{", Aufw\xE4nde und Ertr\xE4ge im ", ", Expenditure
 // A title line: the name and year(s), the report, a separator; an empty line.
 void TitleLine(ExportContext& x, const std::string& report, bool converted) {
     ExportFields& f = x.fields;
-    f.Converted(x.NameAndYears());
+    f.Text(x.NameAndYears());
     if (converted) f.Converted(report);
     else f.Text(report);
     f.Nothing();
@@ -57,7 +57,7 @@ public:
 private:
     void ClassLine(const ListingRow& row) {
         if (balanceSheet_ && row.Detail == 3) {
-            f_.Converted(x_.NameAndYears());
+            f_.Text(x_.NameAndYears());
             f_.Text(incomeTitle_);
             f_.Nothing();
             End();

@@ -28,7 +28,7 @@ void TitleLines(ExportContext& x, JournalOrder order) {
     const bool twoYears = x.bk.PeriodStartYearText != x.bk.PeriodEndYearText ||
                           x.bk.PeriodStartCentury != x.bk.PeriodEndCentury;
     const bool subtitled = order != JournalOrder::ByAccount;
-    f.Converted(x.NameAndYears());
+    f.Text(x.NameAndYears());
     if (twoYears) {
         f.Nothing();
         f.Nothing();

@@ -45,7 +45,7 @@ struct OverviewShape {
 
 void TitleLine(ExportContext& x, const std::string& report, int separators) {
     ExportFields& f = x.fields;
-    f.Converted(x.NameAndYears());
+    f.Text(x.NameAndYears());
     f.Text(report);
     for (int i = 0; i < separators; ++i) f.Nothing();
     f.EndLine();
@@ -90,6 +90,11 @@ public:
                 const Text3& label = row.Kind == ListingRowKind::Result ? kResult
                                      : totals++ == 0                    ? kExpenseTotal
                                                                         : kRevenueTotal;
+                // As on paper, two empty lines before the result.
+                if (row.Kind == ListingRowKind::Result) {
+                    f_.BlockBreak();
+                    f_.EmptyLine();
+                }
                 f_.Empty();
                 f_.Text(Pick(x_.Lang(), label));
                 f_.Empty();

@@ -171,6 +171,7 @@ void FileExportForm::ShowOptions() {
     quotes_->setChecked(options_.QuoteStrings == 1);
     (options_.DosCharset == 1 ? dos_ : ansi_)->setChecked(true);
     EnableOk();
+    if (ok_->isEnabled()) ok_->setFocus();
 }
 
 void FileExportForm::SeparatorChosen(int id) {
@@ -187,6 +188,7 @@ void FileExportForm::SeparatorChosen(int id) {
         options_.ExportSeparator = kSeparators[id].Separator;
     }
     EnableOk();
+    if (!own) ok_->setFocus();
 }
 
 // What the user types is the separator, as typed; a character the files'

@@ -59,6 +59,7 @@ private slots:
         QVERIFY(!custom->isVisible());
         Child<QRadioButton>(*form, "SemikolonOption")->click();
         QVERIFY(ok->isEnabled());
+        QCOMPARE(form->focusWidget(), ok);
         QCOMPARE(desk.options.ExportSeparator, std::string(";"));
         // The own separator starts empty: OK waits for it.
         Child<QRadioButton>(*form, "CustomOption")->click();

@@ -133,6 +133,33 @@ TEST_F(ExportFiles, TheJournalOfOneYearHasItsSubtitleOnTheTitleLine) {
     EXPECT_EQ(OneYearJournal("--by-account").substr(0, 24), "\"DEMO: 2026\";\r\n\"Datum\";\"");
 }
 
+// The bookkeeping's name in capitals, converted once in every title.
+TEST_F(ExportFiles, TheNameInTheTitlesIsConvertedOnce) {
+    Bookkeeping plain = test::PostingBooks();
+    plain.PlanFileReady = 0; // the overview then needs no planning file
+    Save(plain);
+    books.session.Language = UiLanguage::German;
+    for (const char* view : {"journal", "balance", "monthly", "year-overview", "sums"}) {
+        SCOPED_TRACE(view);
+        cli::Options options;
+        options.Arguments = {view, "DEMO"};
+        if (std::string(view) == "journal") options.Arguments.push_back("--by-number");
+        if (std::string(view) == "balance") options.Arguments.insert(options.Arguments.end(), {"--date", "31.7"});
+        if (std::string(view) != "journal") options.Arguments.insert(options.Arguments.end(), {"--level", "4"});
+        if (std::string(view) == "monthly" || std::string(view) == "sums")
+            options.Arguments.insert(options.Arguments.end(), {"--month", "7"});
+        Bookkeeping bk;
+        cli::ViewOutput built;
+        std::ostringstream errors;
+        ASSERT_EQ(cli::BuildViewListing(options, books.session, bk, built, errors), cli::kOk) << errors.str();
+        bk.BookkeepingName = "M\xFCller";
+        const std::optional<std::string> text = ExportText(books.session, bk, built.Subject, &built.Shown, {"\t", 0, 1});
+        CloseBookkeeping(books.session, bk);
+        ASSERT_TRUE(text.has_value());
+        EXPECT_EQ(text->rfind("M\x9ALLER: 2026/2027", 0), 0u) << text->substr(0, 40);
+    }
+}
+
 TEST_F(ExportFiles, AFailedWriteIsToldAndLeavesNoFile) {
     books.session.Language = UiLanguage::English;
     const std::filesystem::path missing = books.dir / "gone" / "CHART.TXT";
