@@ -90,7 +90,7 @@ private:
         const bool openItems = sel_.ReportKey == ReportKey::OpenItems;
         for (std::int32_t e = block.BlockFirst; e <= range.RangeLast; ++e) {
             if (e < range.RangeFirst - 1) {
-                acc_.AccumulateEntry(ReadEntryAmount(session_, Entry(e).IndexRecord).CurrentAmount);
+                acc_.AccumulateEntry(EntryAmount(session_, Entry(e).IndexRecord));
                 continue;
             }
             if (!ReadFully(e)) return true;

@@ -133,7 +133,7 @@ private:
             for (std::int32_t e = block.BlockFirst; e <= block.BlockLast; ++e) {
                 const IndexEntry& entry = bk_.PostingIndex[static_cast<std::size_t>(e)];
                 if (entry.IndexDay > sel_.KeyDayRel) continue;
-                line.RunningBalance += ReadEntryAmount(session_, entry.IndexRecord).CurrentAmount;
+                line.RunningBalance += EntryAmount(session_, entry.IndexRecord);
             }
         };
         setup.WriteLine = [this](const PendingLine& line) {
@@ -152,7 +152,7 @@ private:
         Currency balance;
         if (block.NotFound) return balance;
         for (std::int32_t e = block.BlockFirst; e <= block.BlockLast; ++e)
-            balance += ReadEntryAmount(session_, bk_.PostingIndex[static_cast<std::size_t>(e)].IndexRecord).CurrentAmount;
+            balance += EntryAmount(session_, bk_.PostingIndex[static_cast<std::size_t>(e)].IndexRecord);
         return balance;
     }
 

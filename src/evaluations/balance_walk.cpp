@@ -62,7 +62,7 @@ Accumulators BalanceUpTo(const Session& session, const Bookkeeping& bk, int posi
     for (std::int32_t e = block.BlockFirst; e <= block.BlockLast; ++e) {
         const IndexEntry& entry = bk.PostingIndex[static_cast<std::size_t>(e)];
         if (entry.IndexDay > relativeDay) continue;
-        sums.AccumulateEntry(ReadEntryAmount(session, entry.IndexRecord).CurrentAmount);
+        sums.AccumulateEntry(EntryAmount(session, entry.IndexRecord));
     }
     return sums;
 }

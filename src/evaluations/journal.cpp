@@ -121,10 +121,9 @@ AccountNo NumberAt(const Bookkeeping& bk, int position) {
 // The side of a line: the entry's own account is the debit account when
 // its signed amount is positive. A posting of 0 has no sign, so there the
 // entry itself tells its side, and both lines of the transaction agree.
-void AddLine(Listing& journal, FifthLineSpacer& spacer, const Bookkeeping& bk, const ReadPosting& read,
+void AddLine(Listing& journal, FifthLineSpacer& spacer, const Bookkeeping& bk, const ShownPosting& read,
              const IndexEntry& entry) {
-    const TransactionRecord& t = read.CurrentTransaction;
-    const Currency signedAmount = read.CurrentAmount;
+    const Currency signedAmount = entry.IndexRecord < 0 ? -read.Figures.Amount : read.Figures.Amount;
     const bool ownIsDebit = signedAmount.IsZero() ? entry.IndexRecord > 0 : signedAmount > Currency();
     const int own = std::abs(entry.IndexAccount), other = std::abs(entry.IndexCounterAccount);
     ListingRow row;
@@ -132,9 +131,9 @@ void AddLine(Listing& journal, FifthLineSpacer& spacer, const Bookkeeping& bk, c
     row.Record = std::abs(entry.IndexRecord);
     row.Position = own;
     row.CounterPosition = other;
-    ListingValue values[kJournalColumns] = {PeriodDay{t.DayCode},
-                                            journal.AddText(read.PostingText),
-                                            MemoMark{read.CurrentFlagA.empty() ? '\0' : read.CurrentFlagA[0]},
+    ListingValue values[kJournalColumns] = {PeriodDay{read.Figures.DayCode},
+                                            journal.AddText(read.Text),
+                                            MemoMark{read.FlagA},
                                             NumberAt(bk, ownIsDebit ? own : other),
                                             NumberAt(bk, ownIsDebit ? other : own),
                                             Abs(signedAmount),
@@ -217,6 +216,7 @@ Listing BuildJournal(Session& session, const Bookkeeping& bk, const JournalSelec
     // and again while the list grows.
     journal.Reserve(static_cast<std::size_t>(bk.IndexCount()) / 2 + 1);
     FifthLineSpacer spacer;
+    std::string scratch;
     for (std::int32_t i = 1; i <= bk.IndexCount(); ++i) {
         const IndexEntry& e = bk.PostingIndex[static_cast<std::size_t>(i)];
         if (sel.JournalSort == JournalOrder::ByNumber) {
@@ -230,12 +230,11 @@ Listing BuildJournal(Session& session, const Bookkeeping& bk, const JournalSelec
             if (i < sel.BlockFirst) continue;
             if (i > sel.BlockLast) break;
         }
-        ReadPosting read = ReadTransaction(session, bk, std::abs(e.IndexRecord));
+        const ShownPosting read = ReadShownPosting(session, bk, std::abs(e.IndexRecord), scratch);
         if (!read.ok) {
             journal.Status = ListingStatus::ReadFailed;
             break;
         }
-        read.CurrentAmount = e.IndexRecord < 0 ? -read.CurrentTransaction.Amount : read.CurrentTransaction.Amount;
         AddLine(journal, spacer, bk, read, e);
     }
     session.status.HideMessage();
@@ -246,13 +245,13 @@ Listing JournalLineOf(Session& session, const Bookkeeping& bk, std::int32_t reco
     Listing line;
     line.Language = session.Language;
     line.Columns = JournalColumns(session.Language);
-    ReadPosting read = ReadTransaction(session, bk, record);
-    if (!read.ok || read.CurrentTransaction.DayCode == 0) {
+    std::string scratch;
+    const ShownPosting read = ReadShownPosting(session, bk, record, scratch);
+    if (!read.ok || read.Figures.DayCode == 0) {
         AppendEmpty(line);
         return line;
     }
-    const TransactionRecord& t = read.CurrentTransaction;
-    read.CurrentAmount = t.Amount;
+    const RecordFigures& t = read.Figures;
     IndexEntry entry;
     entry.IndexAccount = static_cast<std::int16_t>(std::abs(t.Account));
     entry.IndexCounterAccount = static_cast<std::int16_t>(std::abs(t.CounterAccount));

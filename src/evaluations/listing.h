@@ -136,15 +136,20 @@ struct WholeAmount {
 struct FixWarningMark {};
 
 // A figure that shows a negative value as its absolute value in
-// parentheses and a zero not at all, in whole units or in cents: the
+// parentheses and a zero not at all, in cents or in whole units: the
 // columns of the VAT pre-declaration, as the tax office's form has them.
+// Two types rather than a flag, so that no value of a listing needs more
+// than eight bytes: a journal of 32,700 lines holds over 200,000 of them.
 struct BracketedAmount {
     Currency Amount;
-    bool WholeUnits = false;
+};
+struct BracketedWholeAmount {
+    Currency Amount;
 };
 
 using ListingValue = std::variant<std::monostate, ListingText, Currency, AccountNo, PeriodDay, RecordNo, MemoMark, MonthNo,
-                                  WholeAmount, FixWarningMark, BracketedAmount>;
+                                  WholeAmount, FixWarningMark, BracketedAmount, BracketedWholeAmount>;
+static_assert(sizeof(ListingValue) == 16, "a listing value takes sixteen bytes");
 
 enum class ListingRowKind : std::uint8_t {
     Empty,           // an empty line the layout asks for

@@ -67,7 +67,7 @@ private:
             for (std::int32_t e = block.BlockFirst; e <= block.BlockLast; ++e) {
                 const IndexEntry& entry = bk_.PostingIndex[static_cast<std::size_t>(e)];
                 if (entry.IndexDay < sel_.FromDayRel || entry.IndexDay > sel_.ToDayRel) continue;
-                line.RunningBalance += ReadEntryAmount(session_, entry.IndexRecord).CurrentAmount;
+                line.RunningBalance += EntryAmount(session_, entry.IndexRecord);
             }
         };
         setup.WriteLine = [this](const PendingLine& line) {

@@ -160,7 +160,7 @@ private:
         for (std::int32_t e = block.BlockFirst; e <= block.BlockLast; ++e) {
             const IndexEntry& entry = bk_.PostingIndex[static_cast<std::size_t>(e)];
             if (entry.IndexDay > sel_.KeyDayRel) continue;
-            const Currency amount = ReadEntryAmount(session_, entry.IndexRecord).CurrentAmount;
+            const Currency amount = EntryAmount(session_, entry.IndexRecord);
             line.RunningBalance += amount;
             if (entry.IndexDay <= sel_.PeriodStartRel) line.Amounts[kOpening] += amount;
             const bool inMonth = entry.IndexDay >= sel_.FromDayRel;
@@ -226,7 +226,7 @@ private:
         if (block.NotFound) return {opening, balance};
         for (std::int32_t e = block.BlockFirst; e <= block.BlockLast; ++e) {
             const IndexEntry& entry = bk_.PostingIndex[static_cast<std::size_t>(e)];
-            balance += ReadEntryAmount(session_, entry.IndexRecord).CurrentAmount;
+            balance += EntryAmount(session_, entry.IndexRecord);
             if (entry.IndexDay <= sel_.PeriodStartRel) opening = balance;
         }
         return {opening, balance};

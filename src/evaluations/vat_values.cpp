@@ -377,7 +377,8 @@ void AddRows(const Bookkeeping& bk, const std::vector<LineFigures>& lines, Listi
     for (int t = 1; t <= bk.VatLineCount; ++t) {
         const LineFigures& line = lines[static_cast<std::size_t>(t)];
         const auto figure = [](const std::optional<Currency>& v, bool whole) {
-            return v ? ListingValue{BracketedAmount{*v, whole}} : ListingValue{};
+            if (!v) return ListingValue{};
+            return whole ? ListingValue{BracketedWholeAmount{*v}} : ListingValue{BracketedAmount{*v}};
         };
         std::array<ListingValue, kVatColumns> values{
             listing.AddText(std::to_string(t)), listing.AddText(bk.VatLineText[static_cast<std::size_t>(t)]),

@@ -22,7 +22,7 @@ std::vector<MonthFigures> ActualFigures(const Session& session, const Bookkeepin
         const IndexEntry& e = bk.PostingIndex[static_cast<std::size_t>(i)];
         const std::size_t p = static_cast<std::size_t>(std::abs(e.IndexAccount));
         const int month = DecodeEntryDate(bk, e).Month;
-        figures[p][static_cast<std::size_t>(month)] += ReadEntryAmount(session, e.IndexRecord).CurrentAmount.Ticks() / 10000;
+        figures[p][static_cast<std::size_t>(month)] += EntryAmount(session, e.IndexRecord).Ticks() / 10000;
     }
     for (auto& row : figures)
         for (auto& v : row) v = std::llabs(v);

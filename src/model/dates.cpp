@@ -183,11 +183,23 @@ std::string FormatFullDate(int day, int month, const std::string& yearText, cons
     return "";
 }
 
+void AppendShortDate(std::string& out, int day, int month, const DateSettings& ds) {
+    const bool dayFirst = ds.DateOrder == "DMY";
+    if (!dayFirst && ds.DateOrder != "MDY" && ds.DateOrder != "YMD") return;
+    char digits[12];
+    const auto append = [&out, &digits](int n) {
+        const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, n);
+        out.append(digits, end);
+    };
+    append(dayFirst ? day : month);
+    out += ds.DateSeparator;
+    append(dayFirst ? month : day);
+}
+
 std::string FormatShortDate(int day, int month, const DateSettings& ds) {
-    const std::string& sep = ds.DateSeparator;
-    if (ds.DateOrder == "DMY") return std::to_string(day) + sep + std::to_string(month);
-    if (ds.DateOrder == "MDY" || ds.DateOrder == "YMD") return std::to_string(month) + sep + std::to_string(day);
-    return "";
+    std::string out;
+    AppendShortDate(out, day, month, ds);
+    return out;
 }
 
 std::string ShortDateHint(UiLanguage lang, const DateSettings& ds) {

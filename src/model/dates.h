@@ -70,6 +70,8 @@ int CheckMonthInPeriod(int month, int lowestMonth, int mode, bool quiet, const D
 
 std::string FormatFullDate(int day, int month, const std::string& yearText, const DateSettings& ds);
 std::string FormatShortDate(int day, int month, const DateSettings& ds);
+// The same, added to `out`.
+void AppendShortDate(std::string& out, int day, int month, const DateSettings& ds);
 // The letters that stand for the day in a date's hint ("TT.MM"), by language.
 inline constexpr Text3 kDayLetters{"TT", "DD", "JJ"};
 // "[TT.MM]:" and the like: how a date without a year is typed, in the

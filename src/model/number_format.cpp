@@ -1,5 +1,6 @@
 #include "model/number_format.h"
 
+#include <charconv>
 #include <cstdint>
 #include <string>
 
@@ -18,15 +19,14 @@ std::uint64_t Magnitude(std::int64_t v) {
 // Whole digits with the grouping character every three places from the
 // right, for every digit: the patterns only spell out a few groups, but
 // large totals must not suddenly lose their grouping.
-std::string Grouped(std::uint64_t whole, char thousands) {
-    const std::string digits = std::to_string(whole);
-    std::string out;
-    out.reserve(digits.size() + digits.size() / 3);
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out.push_back(thousands);
+void AppendGrouped(std::string& out, std::uint64_t whole, char thousands) {
+    char digits[24];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, whole);
+    const std::size_t count = static_cast<std::size_t>(end - digits);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0 && (count - i) % 3 == 0) out.push_back(thousands);
         out.push_back(digits[i]);
     }
-    return out;
 }
 
 // Rounds a tick magnitude to the given step, half away from zero. The
@@ -35,27 +35,40 @@ std::uint64_t RoundedSteps(std::uint64_t ticks, std::uint64_t step) { return (ti
 
 } // namespace
 
-std::string FormatAmount(Currency amount, const NumberSettings& ns) {
+void AppendAmount(std::string& out, Currency amount, const NumberSettings& ns) {
     const std::uint64_t cents = RoundedSteps(Magnitude(amount.Ticks()), kTicksPerCent);
     // A sign in front of "0.00" would only confuse: what is shown is nothing.
     const bool negative = amount.Ticks() < 0 && cents != 0;
     const std::uint64_t fraction = cents % 100;
-    std::string out = negative ? "-" : "";
-    out += Grouped(cents / 100, ns.Thousands);
+    if (negative) out.push_back('-');
+    AppendGrouped(out, cents / 100, ns.Thousands);
     out.push_back(ns.Decimal);
     out.push_back(static_cast<char>('0' + fraction / 10));
     out.push_back(static_cast<char>('0' + fraction % 10));
+}
+
+std::string FormatAmount(Currency amount, const NumberSettings& ns) {
+    std::string out;
+    AppendAmount(out, amount, ns);
     return out;
 }
 
-std::string FormatWholeAmount(Currency amount, const NumberSettings& ns) {
+void AppendWholeAmount(std::string& out, Currency amount, const NumberSettings& ns) {
     const std::uint64_t units = RoundedSteps(Magnitude(amount.Ticks()), kTicksPerUnit);
-    const bool negative = amount.Ticks() < 0 && units != 0;
-    return (negative ? "-" : "") + Grouped(units, ns.Thousands);
+    if (amount.Ticks() < 0 && units != 0) out.push_back('-');
+    AppendGrouped(out, units, ns.Thousands);
+}
+
+std::string FormatWholeAmount(Currency amount, const NumberSettings& ns) {
+    std::string out;
+    AppendWholeAmount(out, amount, ns);
+    return out;
 }
 
 std::string FormatCount(std::int64_t count, const NumberSettings& ns) {
-    return (count < 0 ? "-" : "") + Grouped(Magnitude(count), ns.Thousands);
+    std::string out = count < 0 ? "-" : "";
+    AppendGrouped(out, Magnitude(count), ns.Thousands);
+    return out;
 }
 
 } // namespace velmora

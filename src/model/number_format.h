@@ -12,6 +12,9 @@
 namespace velmora {
 
 std::string FormatAmount(Currency amount, const NumberSettings& ns);
+// The same, added to `out`: tens of thousands of cells made into one buffer.
+void AppendAmount(std::string& out, Currency amount, const NumberSettings& ns);
+void AppendWholeAmount(std::string& out, Currency amount, const NumberSettings& ns);
 std::string FormatWholeAmount(Currency amount, const NumberSettings& ns);
 std::string FormatCount(std::int64_t count, const NumberSettings& ns);
 

@@ -65,15 +65,23 @@ bool HoldsAccount(const Bookkeeping& bk, std::int32_t entry, int position) {
 
 // The keys of the orders, least significant first, each a small whole
 // number: a record's two sides, the day, the account.
-std::int64_t RecordKey(const IndexEntry& e) { return 2 * std::abs(std::int64_t{e.IndexRecord}) + Side(e); }
-std::int64_t DayKey(const IndexEntry& e) { return e.IndexDay; }
-std::int64_t AccountKey(const IndexEntry& e) { return std::abs(e.IndexAccount); }
+struct RecordKey {
+    std::int64_t operator()(const IndexEntry& e) const { return 2 * std::abs(std::int64_t{e.IndexRecord}) + Side(e); }
+};
+struct DayKey {
+    std::int64_t operator()(const IndexEntry& e) const { return e.IndexDay; }
+};
+struct AccountKey {
+    std::int64_t operator()(const IndexEntry& e) const { return std::abs(e.IndexAccount); }
+};
 
 // One stable pass of a counting sort by a key; false, leaving the pass
 // undone, when a key lies outside what a bookkeeping can hold (a damaged
 // index): the comparison sort then takes over.
-bool CountingPass(std::vector<IndexEntry>& index, std::vector<IndexEntry>& spare,
-                  std::int64_t (*key)(const IndexEntry&)) {
+// The key is a type, so that each pass is compiled with its key inline:
+// three calls through a pointer per entry made up most of a pass.
+template <typename Key>
+bool CountingPass(std::vector<IndexEntry>& index, std::vector<IndexEntry>& spare, Key key) {
     constexpr std::int64_t kKeyLimit = 4 * 65536;
     std::int64_t largest = 0;
     bool ordered = true; // as after loading, by record; and by day when postings were entered in date order
@@ -101,10 +109,10 @@ bool CountingPass(std::vector<IndexEntry>& index, std::vector<IndexEntry>& spare
 // and the account views. Stable, so it gives exactly the order of the keys.
 bool RadixSort(std::vector<IndexEntry>& index, int order) {
     std::vector<IndexEntry> spare;
-    if (!CountingPass(index, spare, RecordKey)) return false;
+    if (!CountingPass(index, spare, RecordKey{})) return false;
     if (order == kByNumber) return true;
-    if (!CountingPass(index, spare, DayKey)) return false;
-    return order == kByDate || CountingPass(index, spare, AccountKey);
+    if (!CountingPass(index, spare, DayKey{})) return false;
+    return order == kByDate || CountingPass(index, spare, AccountKey{});
 }
 
 } // namespace

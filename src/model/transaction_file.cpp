@@ -3,6 +3,7 @@
 #include "model/scrambling.h"
 #include "model/structure_file.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -28,16 +29,11 @@ std::uint32_t RecordIndex(std::int32_t number) {
     return static_cast<std::uint32_t>(std::abs(static_cast<std::int64_t>(number)));
 }
 
-std::string RightTrimmed(std::string s) {
-    s.erase(s.find_last_not_of(' ') + 1);
-    return s;
-}
-
 // A dated record whose day or accounts lie outside the period or the chart
 // cannot be indexed without corrupting the balances. No record may hold
 // the one amount that has no negative: the counter side and the swap
 // negate amounts, and the swap looks at deleted records too.
-bool IsDamaged(const TransactionRecord& r, const Bookkeeping& bk) {
+bool IsDamaged(const RecordFigures& r, const Bookkeeping& bk) {
     if (r.Amount == Currency::Min()) return true;
     if (r.DayCode <= 0) return false; // deleted
     const int a = std::abs(r.Account), g = std::abs(r.CounterAccount);
@@ -48,7 +44,7 @@ bool IsDamaged(const TransactionRecord& r, const Bookkeeping& bk) {
 // Whether both balances stay within the Currency range once the record is
 // added. Postings the program made never leave it; a record that would
 // cannot be added without making every total wrong.
-bool BalancesTake(const Bookkeeping& bk, const TransactionRecord& r) {
+bool BalancesTake(const Bookkeeping& bk, const RecordFigures& r) {
     const auto a = static_cast<std::size_t>(std::abs(r.Account));
     const auto g = static_cast<std::size_t>(std::abs(r.CounterAccount));
     std::int64_t debited = 0, credited = 0;
@@ -60,14 +56,14 @@ bool BalancesTake(const Bookkeeping& bk, const TransactionRecord& r) {
 // Balance-sheet account first: an income-statement account against an
 // asset or liability, or a liability against an asset, is swapped. Each
 // rule applies only when the class bounds it compares with exist.
-bool NeedsSwap(const TransactionRecord& r, const Bookkeeping& bk) {
+bool NeedsSwap(const RecordFigures& r, const Bookkeeping& bk) {
     const int a = std::abs(r.Account), g = std::abs(r.CounterAccount);
     const auto& cb = bk.ClassBounds;
     if (cb[5] > 0 && cb[4] > 0 && a >= cb[5] && g <= cb[4]) return true;
     return cb[3] > 0 && cb[2] > 0 && cb[3] <= a && a <= cb[4] && g <= cb[2];
 }
 
-void AppendEntries(Bookkeeping& bk, const TransactionRecord& r, std::int32_t n) {
+void AppendEntries(Bookkeeping& bk, const RecordFigures& r, std::int32_t n) {
     const auto day = static_cast<std::int16_t>(DayCodeToRelative(bk, r.DayCode));
     const std::int16_t a = static_cast<std::int16_t>(std::abs(r.Account));
     const std::int16_t g = static_cast<std::int16_t>(std::abs(r.CounterAccount));
@@ -112,16 +108,75 @@ ReadPosting ReadEntryAmount(const Session& session, std::int32_t signedNumber) {
     return r;
 }
 
+Currency EntryAmount(const Session& session, std::int32_t signedNumber) {
+    if (signedNumber == 0) return {};
+    const std::int64_t number = std::abs(static_cast<std::int64_t>(signedNumber));
+    Currency amount;
+    if (const unsigned char* kept = session.Transactions.Peek(number)) {
+        amount = DecodeFigures(kept).Amount;
+    } else {
+        RecordBytes bytes{};
+        if (!session.Transactions.Read(number, bytes.data())) return {};
+        amount = DecodeFigures(bytes).Amount;
+    }
+    return signedNumber < 0 ? -amount : amount;
+}
+
+namespace {
+
+// The text field of a record as a listing shows it: unscrambled with the
+// password, without the blanks after it; a text that begins with a NUL
+// byte is none.
+std::string_view ShownText(const Bookkeeping& bk, std::string_view stored, std::int32_t number, std::string& scratch) {
+    if (stored.empty() || stored[0] == '\0') return {};
+    std::string_view text = stored;
+    if (!bk.BookPassword.IsEmpty()) {
+        scratch = ScrambleText(ScrambleMode::Unscramble, stored, bk.BookPassword, TextDomain::PostingText,
+                               RecordIndex(number));
+        text = scratch;
+    }
+    const std::size_t end = text.find_last_not_of(' ');
+    return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+}
+
+char ShownFlag(char flag) { return flag == '\0' || flag == ' ' ? '\0' : flag; }
+
+} // namespace
+
 ReadPosting ReadTransaction(const Session& session, const Bookkeeping& bk, std::int32_t number) {
     ReadPosting r = ReadEntryAmount(session, number);
     if (!r.ok) return r;
     const TransactionRecord& t = r.CurrentTransaction;
-    if (!t.Text.empty() && t.Text[0] != '\0')
-        r.PostingText = RightTrimmed(ScrambleText(ScrambleMode::Unscramble, t.Text, bk.BookPassword,
-                                                  TextDomain::PostingText, RecordIndex(number)));
-    r.CurrentFlagA = (t.FlagA == '\0' || t.FlagA == ' ') ? "" : std::string(1, t.FlagA);
+    std::string scratch;
+    r.PostingText = std::string(ShownText(bk, t.Text, number, scratch));
+    const char flagA = ShownFlag(t.FlagA);
+    r.CurrentFlagA = flagA == '\0' ? "" : std::string(1, flagA);
     r.CurrentFlagB = std::string(1, t.FlagB);
     return r;
+}
+
+ShownPosting ReadShownPosting(const Session& session, const Bookkeeping& bk, std::int32_t number, std::string& scratch) {
+    ShownPosting line;
+    const std::int64_t n = std::abs(static_cast<std::int64_t>(number));
+    if (n == 0) return line;
+    RecordBytes bytes{};
+    const unsigned char* record = session.Transactions.Peek(n);
+    const bool copied = record == nullptr;
+    if (copied) {
+        if (!session.Transactions.Read(n, bytes.data())) return line;
+        record = bytes.data();
+    }
+    line.Figures = DecodeFigures(record);
+    line.FlagA = ShownFlag(static_cast<char>(record[44]));
+    line.Text = ShownText(bk, std::string_view(reinterpret_cast<const char*>(record + 14), kPostingTextSize), number,
+                          scratch);
+    // A text read into this function's own bytes moves to the scratch.
+    if (copied && !line.Text.empty() && line.Text.data() != scratch.data()) {
+        scratch.assign(line.Text);
+        line.Text = scratch;
+    }
+    line.ok = true;
+    return line;
 }
 
 TransactionRecord RecordOf(const PostingToWrite& p, const ScramblingKey& key, std::int32_t number) {
@@ -164,16 +219,26 @@ LoadReport LoadTransactions(Session& session, Bookkeeping& bk) {
     // read is read record by record below and reported there.
     file.ReadAhead(count);
     for (std::int32_t n = 1; n <= count; ++n) {
-        if (!file.Read(n, bytes.data())) break;
-        TransactionRecord r = DecodeRecord(bytes);
+        // The figures only, where the record lies in memory: the text is
+        // read where a posting is shown.
+        const unsigned char* kept = file.Peek(n);
+        if (kept == nullptr) {
+            if (!file.Read(n, bytes.data())) break;
+            kept = bytes.data();
+        }
+        RecordFigures r = DecodeFigures(kept);
         if (IsDamaged(r, bk) || (r.DayCode > 0 && !BalancesTake(bk, r))) {
             report.DamagedRecords.push_back(n);
         } else {
             if (NeedsSwap(r, bk)) {
-                std::swap(r.Account, r.CounterAccount);
-                r.Amount = -r.Amount;
-                const RecordBytes swapped = EncodeRecord(r);
+                RecordBytes original{};
+                std::copy(kept, kept + kRecordSize, original.begin());
+                TransactionRecord whole = DecodeRecord(original);
+                std::swap(whole.Account, whole.CounterAccount);
+                whole.Amount = -whole.Amount;
+                const RecordBytes swapped = EncodeRecord(whole);
                 if (!file.Write(n, swapped.data())) report.WriteFailed = true;
+                r = DecodeFigures(swapped);
             }
             if (r.DayCode > 0) AppendEntries(bk, r, n);
         }

@@ -26,7 +26,22 @@ bool OpenTransactionFile(Session& session, const std::string& name, bool readOnl
 
 // n = 0 reads nothing.
 ReadPosting ReadEntryAmount(const Session& session, std::int32_t signedNumber);
+// The amount an index entry books (negated for the counter side), 0 when
+// the record cannot be read: the sums of the evaluations, without the text.
+Currency EntryAmount(const Session& session, std::int32_t signedNumber);
 ReadPosting ReadTransaction(const Session& session, const Bookkeeping& bk, std::int32_t number);
+
+// A posting as a listing's line shows it, read without a string per field:
+// its figures, its text (unscrambled, without the blanks after it) and
+// flag A (0 for none). The text lies in `scratch` or in the record kept in
+// memory: it is valid until the next read.
+struct ShownPosting {
+    bool ok = false;
+    RecordFigures Figures;
+    std::string_view Text;
+    char FlagA = 0;
+};
+ShownPosting ReadShownPosting(const Session& session, const Bookkeeping& bk, std::int32_t number, std::string& scratch);
 
 // A posting as it is written: the text is scrambled with the password
 // before it is cut or padded to 30 characters.

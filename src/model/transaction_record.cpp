@@ -15,6 +15,22 @@ void WriteLE(RecordBytes& b, std::size_t offset, std::size_t size, std::uint64_t
 
 } // namespace
 
+RecordFigures DecodeFigures(const unsigned char* record) {
+    const auto le = [record](std::size_t offset, std::size_t size) {
+        std::uint64_t v = 0;
+        for (std::size_t i = size; i-- > 0;) v = (v << 8) | record[offset + i];
+        return v;
+    };
+    RecordFigures f;
+    f.DayCode = static_cast<std::int16_t>(le(0, 2));
+    f.Amount = Currency::FromTicks(static_cast<std::int64_t>(le(2, 8)));
+    f.Account = static_cast<std::int16_t>(le(10, 2));
+    f.CounterAccount = static_cast<std::int16_t>(le(12, 2));
+    return f;
+}
+
+RecordFigures DecodeFigures(const RecordBytes& b) { return DecodeFigures(b.data()); }
+
 TransactionRecord DecodeRecord(const RecordBytes& b) {
     TransactionRecord r;
     r.DayCode = static_cast<std::int16_t>(ReadLE(b, 0, 2));

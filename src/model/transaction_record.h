@@ -24,6 +24,17 @@ struct TransactionRecord {
 };
 
 TransactionRecord DecodeRecord(const RecordBytes& bytes);
+
+// The figures of a record without its text: what loading the books and
+// summing balances need, read without making a string per record.
+struct RecordFigures {
+    std::int16_t DayCode = 0;
+    Currency Amount;
+    std::int16_t Account = 0;
+    std::int16_t CounterAccount = 0;
+};
+RecordFigures DecodeFigures(const RecordBytes& bytes);
+RecordFigures DecodeFigures(const unsigned char* record); // kRecordSize bytes
 RecordBytes EncodeRecord(const TransactionRecord& record);
 
 } // namespace velmora

@@ -45,10 +45,22 @@ std::optional<unsigned char> ByteOf1252(char32_t cp) {
     return std::nullopt;
 }
 
+void AppendUtf8From1252(std::string& out, std::string_view text) {
+    std::size_t plain = 0; // the start of a run of ASCII, copied at once
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) continue;
+        out.append(text.data() + plain, i - plain);
+        AppendUtf8(out, CodePointOf1252(c));
+        plain = i + 1;
+    }
+    out.append(text.data() + plain, text.size() - plain);
+}
+
 std::string Utf8From1252(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (unsigned char c : text) AppendUtf8(out, CodePointOf1252(c));
+    AppendUtf8From1252(out, text);
     return out;
 }
 

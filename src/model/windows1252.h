@@ -14,6 +14,8 @@ char32_t CodePointOf1252(unsigned char byte);
 std::optional<unsigned char> ByteOf1252(char32_t codePoint);
 
 std::string Utf8From1252(std::string_view text);
+// The same, added to `out`: a listing converted line by line into one buffer.
+void AppendUtf8From1252(std::string& out, std::string_view text);
 // Nothing when the text holds a character Windows-1252 cannot hold or is not UTF-8.
 std::optional<std::string> Utf8To1252(std::string_view utf8);
 

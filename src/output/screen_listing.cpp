@@ -1,6 +1,7 @@
 #include "output/screen_listing.h"
 #include "model/number_format.h"
 
+#include <charconv>
 #include <optional>
 #include <type_traits>
 
@@ -13,6 +14,12 @@ void AppendRuleCell(std::string& out, const ListingRow& row, const ListingColumn
     out.append(static_cast<std::size_t>(column.RuleWidth), row.Kind == ListingRowKind::DoubleUnderline ? '=' : '_');
 }
 
+void AppendNumber(std::string& out, std::int64_t n) {
+    char digits[24];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, n);
+    out.append(digits, end);
+}
+
 void AppendValue(std::string& out, const Listing& listing, const ListingValue& value, const ScreenFormat& format) {
     std::visit(
         [&out, &listing, &format](const auto& v) {
@@ -21,24 +28,24 @@ void AppendValue(std::string& out, const Listing& listing, const ListingValue& v
                 out.append(v.Indent, ' ');
                 out += listing.TextOf(v);
             } else if constexpr (std::is_same_v<T, Currency>) {
-                out += FormatAmount(v, format.Numbers);
+                AppendAmount(out, v, format.Numbers);
             } else if constexpr (std::is_same_v<T, AccountNo>) {
                 // The summed debtors or creditors have a blank for a number.
                 if (v.Summary) out += ' ';
-                else if (v.Number != 0) out += std::to_string(v.Number);
+                else if (v.Number != 0) AppendNumber(out, v.Number);
             } else if constexpr (std::is_same_v<T, PeriodDay>) {
-                out += FormatShortDate(v.Day(), v.Month(), format.Dates);
+                AppendShortDate(out, v.Day(), v.Month(), format.Dates);
             } else if constexpr (std::is_same_v<T, RecordNo>) {
-                out += std::to_string(v.Number);
+                AppendNumber(out, v.Number);
             } else if constexpr (std::is_same_v<T, MemoMark>) {
                 if (v.Flag != 0) out += v.Flag;
             } else if constexpr (std::is_same_v<T, MonthNo>) {
                 if (v.Month != 0) out += std::to_string(v.Month);
             } else if constexpr (std::is_same_v<T, WholeAmount>) {
-                out += FormatWholeAmount(Currency::FromUnits(v.Units), format.Numbers);
+                AppendWholeAmount(out, Currency::FromUnits(v.Units), format.Numbers);
             } else if constexpr (std::is_same_v<T, FixWarningMark>) {
                 out += kFixWarningText;
-            } else if constexpr (std::is_same_v<T, BracketedAmount>) {
+            } else if constexpr (std::is_same_v<T, BracketedAmount> || std::is_same_v<T, BracketedWholeAmount>) {
                 out += FormatBracketed(v, format.Numbers);
             } else {
                 static_assert(std::is_same_v<T, std::monostate>);
@@ -49,11 +56,23 @@ void AppendValue(std::string& out, const Listing& listing, const ListingValue& v
 
 } // namespace
 
+namespace {
+
+std::string Bracketed(Currency amount, bool wholeUnits, const NumberSettings& ns) {
+    if (amount == Currency()) return {};
+    const Currency magnitude = Abs(amount);
+    const std::string shown = wholeUnits ? FormatWholeAmount(magnitude, ns) : FormatAmount(magnitude, ns);
+    return amount < Currency() ? "(" + shown + ")" : shown;
+}
+
+} // namespace
+
 std::string FormatBracketed(const BracketedAmount& figure, const NumberSettings& ns) {
-    if (figure.Amount == Currency()) return {};
-    const Currency magnitude = Abs(figure.Amount);
-    const std::string shown = figure.WholeUnits ? FormatWholeAmount(magnitude, ns) : FormatAmount(magnitude, ns);
-    return figure.Amount < Currency() ? "(" + shown + ")" : shown;
+    return Bracketed(figure.Amount, false, ns);
+}
+
+std::string FormatBracketed(const BracketedWholeAmount& figure, const NumberSettings& ns) {
+    return Bracketed(figure.Amount, true, ns);
 }
 
 void AppendScreenCell(std::string& out, const Listing& listing, const ListingRow* row, std::size_t column,
@@ -114,9 +133,10 @@ std::string WidestCell(const Listing& listing, std::size_t column, const ScreenF
         } else if (const auto* whole = std::get_if<WholeAmount>(&value)) {
             if (!largestWhole || whole->Units > *largestWhole) largestWhole = whole->Units;
             if (!smallestWhole || whole->Units < *smallestWhole) smallestWhole = whole->Units;
-        } else if (const auto* figure = std::get_if<BracketedAmount>(&value)) {
+        } else if (std::holds_alternative<BracketedAmount>(value) || std::holds_alternative<BracketedWholeAmount>(value)) {
             // The figures of a column share their unit: the widest shows the longest.
-            const std::string shown = FormatBracketed(*figure, format.Numbers);
+            std::string shown;
+            AppendScreenCell(shown, listing, &row, column, format);
             if (shown.size() > bracketed.size()) bracketed = shown;
         } else if (const auto* text = std::get_if<ListingText>(&value)) {
             const std::size_t size = text->Indent + listing.TextOf(*text).size();

@@ -23,6 +23,7 @@ struct ScreenFormat {
 
 // A figure in parentheses when negative, empty when zero.
 std::string FormatBracketed(const BracketedAmount& figure, const NumberSettings& ns);
+std::string FormatBracketed(const BracketedWholeAmount& figure, const NumberSettings& ns);
 
 // The text of a cell; an empty text for the row after a block of five
 // (row nullptr) and for a column beyond the listing's.

@@ -75,7 +75,7 @@ private:
         for (std::int32_t e = block.BlockFirst; e <= block.BlockLast; ++e) {
             if (!lines_.Counts(bk_, e)) continue;
             const IndexEntry& entry = bk_.PostingIndex[static_cast<std::size_t>(e)];
-            line.RunningBalance += ReadEntryAmount(session_, entry.IndexRecord).CurrentAmount;
+            line.RunningBalance += EntryAmount(session_, entry.IndexRecord);
         }
     }
 

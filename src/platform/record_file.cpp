@@ -130,6 +130,14 @@ bool RecordFile::Read(std::int64_t number, unsigned char* out) const {
     return read;
 }
 
+const unsigned char* RecordFile::Peek(std::int64_t number) const {
+    if (number < 1 || number > static_cast<std::int64_t>(known_.size()) || !known_[static_cast<std::size_t>(number - 1)])
+        return nullptr;
+    if (holding_ && number >= heldFrom_) return nullptr;
+    if (!pending_.empty() && pending_.count(number) > 0) return nullptr;
+    return kept_.data() + static_cast<std::size_t>(number - 1) * recordSize_;
+}
+
 bool RecordFile::ReadAhead(std::int64_t count) const {
     count = std::min(count, kKeptRecordsMax);
     if (fd_ < 0 || count <= static_cast<std::int64_t>(known_.size())) return true;

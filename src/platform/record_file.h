@@ -10,6 +10,8 @@
 #include <functional>
 #include <sys/types.h>
 #include <map>
+#include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,10 @@ public:
     std::int64_t TrailingBytes() const;
 
     bool Read(std::int64_t number, unsigned char* out) const;
+    // Record `number` where it lies in the copy in memory, or nullptr when
+    // it is not there (not read yet, or waiting in a hold or a read-only
+    // write, where Read finds it): a pass over all records without a copy each.
+    const unsigned char* Peek(std::int64_t number) const;
     // Brings records 1..count into the copy in memory with a few large
     // reads, so that a pass over the whole file (loading a bookkeeping)
     // does not cost one system call per record. Records not read here are
@@ -80,7 +86,15 @@ private:
     bool holding_ = false;
     std::int64_t heldFrom_ = 0;             // the first record number past the end when the hold began
     std::vector<unsigned char> held_;        // records heldFrom_, heldFrom_ + 1, ...
-    mutable std::vector<unsigned char> kept_;  // record n at (n - 1) * size, where known_[n - 1]
+    // Bytes that a read fills at once are not set to zero first.
+    template <typename T> struct Uninitialised : std::allocator<T> {
+        template <typename U> struct rebind { using other = Uninitialised<U>; };
+        template <typename U> void construct(U* p) noexcept { ::new (static_cast<void*>(p)) U; }
+        template <typename U, typename... Args> void construct(U* p, Args&&... args) {
+            ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+        }
+    };
+    mutable std::vector<unsigned char, Uninitialised<unsigned char>> kept_; // record n at (n - 1) * size, where known_[n - 1]
     mutable std::vector<bool> known_;
     std::size_t recordSize_ = 1;
     std::filesystem::path path_;

@@ -31,7 +31,7 @@ void CheckBalances(const Session& s, const Bookkeeping& bk, std::vector<std::str
     std::vector<Currency> sums(bk.Accounts.size());
     for (std::int32_t i = 1; i <= bk.IndexCount(); ++i) {
         const IndexEntry& e = bk.PostingIndex[i];
-        sums[std::abs(e.IndexAccount)] += ReadEntryAmount(s, e.IndexRecord).CurrentAmount;
+        sums[std::abs(e.IndexAccount)] += EntryAmount(s, e.IndexRecord);
     }
     for (int p = 1; p <= bk.AccountCount; ++p)
         if (sums[p] != bk.Accounts[p].AccountBalance) problems.push_back(Say(s, kBalance, std::to_string(bk.Accounts[p].AccountNumber)));
