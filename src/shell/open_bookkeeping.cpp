@@ -109,9 +109,14 @@ OpenOutcome OpenBookkeeping(Session& session, Bookkeeping& bk, const std::string
     }
     outcome.Load = LoadTransactions(session, bk);
     // Loaded in record order: the account views need their order first.
+    // A read-only look (velmora-cli) leaves the sort to the first view that
+    // asks for that order (EnsureAccountOrder): a command that lists by
+    // number or by date, or only counts, never needs it.
     bk.PostingsDirty = 1;
-    EnsureAccountOrder(session, bk);
-    if (mode == OpenMode::ReadWrite) SaveStructureIfDirty(session, bk);
+    if (mode == OpenMode::ReadWrite) {
+        EnsureAccountOrder(session, bk);
+        SaveStructureIfDirty(session, bk);
+    }
     outcome.Status = StructureStatus::Opened;
     return outcome;
 }
