@@ -144,6 +144,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     VELMORA_REQUIRE(told == (prompter.shown > 0));
 
     const std::int32_t indexed = RequireRecords(session, bk, opened.Load, input.rest, after);
+    // A read-only look sorts by account when a view first needs it.
+    if (readOnly) {
+        VELMORA_REQUIRE(bk.PostingsDirty == 1);
+        EnsureAccountOrder(session, bk);
+    }
     RequireIndex(session, bk, indexed);
     // A protected bookkeeping's texts go through the unscrambling too.
     bk.BookPassword = FuzzKey();

@@ -77,7 +77,7 @@ private:
     bool WalkWhole(const AccountBlock& block) {
         for (std::int32_t e = block.BlockFirst; e <= block.BlockLast; ++e) {
             if (!ReadFully(e)) return true;
-            acc_.AccumulateEntry(current_.CurrentAmount);
+            acc_.AccumulateEntry(amount_);
             AppendPosting(e);
             if (AfterPostingRow(e - block.BlockFirst + 1)) return true;
         }
@@ -94,7 +94,7 @@ private:
                 continue;
             }
             if (!ReadFully(e)) return true;
-            acc_.AccumulateEntry(current_.CurrentAmount);
+            acc_.AccumulateEntry(amount_);
             if (e == range.RangeFirst - 1) {
                 acc_.OpenBalanceForward();
                 AppendTotal(kBalanceForward);
@@ -102,7 +102,7 @@ private:
             }
             // The turnover counts every posting of the range that is not an
             // opening posting, the account's first posting included.
-            AccumulateTurnover(bk_, openItems, current_.CurrentFlagA, date_.DayCode, current_.CurrentAmount,
+            AccumulateTurnover(bk_, openItems, current_.FlagA, date_.DayCode, amount_,
                                turnover_);
             AppendPosting(e);
             if (e != range.RangeLast && AfterPostingRow(e - range.RangeFirst + 1)) return true;
@@ -114,12 +114,13 @@ private:
 
     bool ReadFully(std::int32_t e) {
         const IndexEntry& entry = Entry(e);
-        current_ = ReadTransaction(session_, bk_, std::abs(entry.IndexRecord));
+        // Figures, text and flag, read without a string per field.
+        current_ = ReadShownPosting(session_, bk_, std::abs(entry.IndexRecord), scratch_);
         if (!current_.ok) {
             sheet_.Status = ListingStatus::ReadFailed;
             return false;
         }
-        current_.CurrentAmount = SignedAmount(current_.CurrentTransaction.Amount, entry.IndexRecord);
+        amount_ = SignedAmount(current_.Figures.Amount, entry.IndexRecord);
         date_ = EntryDate(bk_, e);
         return true;
     }
@@ -137,25 +138,25 @@ private:
     // this entry books: the side comes from the entry, never from the sign
     // of an amount that may be 0.
     int CounterAccountOf(const IndexEntry& entry) const {
-        const TransactionRecord& t = current_.CurrentTransaction;
+        const RecordFigures& t = current_.Figures;
         const int position = std::abs(IsAccountSide(entry) ? t.CounterAccount : t.Account);
         return position <= bk_.AccountCount ? position : 0;
     }
 
     void AppendPosting(std::int32_t e) {
         if (sel_.ReportKey == ReportKey::CurrentBalance) return;
-        if (sel_.ReportKey == ReportKey::OpenItems && current_.CurrentFlagA != "O") return;
+        if (sel_.ReportKey == ReportKey::OpenItems && current_.FlagA != 'O') return;
         const IndexEntry& entry = Entry(e);
         ListingRow row;
         row.Kind = ListingRowKind::Line;
         row.Record = std::abs(entry.IndexRecord);
         row.CounterPosition = CounterAccountOf(entry);
         row.Position = sel_.SheetAccount;
-        const Currency amount = current_.CurrentAmount;
+        const Currency amount = amount_;
         ListingValue values[kSheetColumns] = {
             PeriodDay{date_.DayCode},
-            sheet_.AddText(current_.PostingText),
-            MemoMark{current_.CurrentFlagA.empty() ? '\0' : current_.CurrentFlagA[0]},
+            sheet_.AddText(current_.Text),
+            MemoMark{current_.FlagA},
             AccountNo{bk_.Accounts[static_cast<std::size_t>(row.CounterPosition)].AccountNumber},
             amount > Currency() ? ListingValue(amount) : ListingValue(),
             amount < Currency() ? ListingValue(-amount) : ListingValue(),
@@ -207,7 +208,9 @@ private:
     UiLanguage lang_;
     int screenRowLimit_;
     int screenRows_ = 0; // the rows as the grid shows them, with the empty row after every fifth line
-    ReadPosting current_;
+    ShownPosting current_;
+    std::string scratch_;  // where a posting's text may lie while it is listed
+    Currency amount_;      // the current entry's signed amount
     EntryDay date_;
     Accumulators acc_;
     TurnoverSums turnover_;

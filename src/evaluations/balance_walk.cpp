@@ -47,9 +47,9 @@ void Accumulators::OpenBalanceForward() {
     if (RunningBalance < Currency()) CreditTotal = -RunningBalance;
 }
 
-void AccumulateTurnover(const Bookkeeping& bk, bool openItemsOnly, const std::string& CurrentFlagA, int DayCode,
+void AccumulateTurnover(const Bookkeeping& bk, bool openItemsOnly, char CurrentFlagA, int DayCode,
                         Currency CurrentAmount, TurnoverSums& sums) {
-    if (openItemsOnly && CurrentFlagA != "O") return;
+    if (openItemsOnly && CurrentFlagA != 'O') return;
     if (DayCode == bk.PeriodStartCode) return;
     if (CurrentAmount > Currency()) sums.Debit += CurrentAmount;
     if (CurrentAmount < Currency()) sums.Credit -= CurrentAmount;

@@ -72,7 +72,7 @@ struct TurnoverSums {
     Currency Debit;
     Currency Credit;
 };
-void AccumulateTurnover(const Bookkeeping& bk, bool openItemsOnly, const std::string& CurrentFlagA, int DayCode,
+void AccumulateTurnover(const Bookkeeping& bk, bool openItemsOnly, char CurrentFlagA, int DayCode,
                         Currency CurrentAmount, TurnoverSums& sums);
 
 // The balance of one account after every entry up to and including the

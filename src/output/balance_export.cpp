@@ -79,8 +79,8 @@ private:
     }
 
     void AmountLine(const ListingRow& row) {
-        f_.Text(x_.Cell(listing_, row, kBalanceNumber));
-        f_.Converted(x_.Cell(listing_, row, kBalanceName));
+        x_.CellField(listing_, row, kBalanceNumber);
+        x_.CellField(listing_, row, kBalanceName, true);
         Sums(row);
         if (row.EndsBlockOfFive) f_.EmptyLine();
     }
@@ -97,8 +97,8 @@ private:
     }
 
     void Sums(const ListingRow& row) {
-        f_.Text(x_.Cell(listing_, row, kBalanceDebit));
-        f_.Text(x_.Cell(listing_, row, kBalanceCredit));
+        x_.CellField(listing_, row, kBalanceDebit);
+        x_.CellField(listing_, row, kBalanceCredit);
         End();
     }
 

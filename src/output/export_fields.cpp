@@ -20,6 +20,11 @@ void ExportFields::Text(std::string_view text) {
 
 void ExportFields::Converted(std::string_view text) { Text(InCharset(text)); }
 
+void ExportFields::ConvertFrom(std::size_t start) {
+    const std::string dos = ToDosCharset(std::string_view(out_).substr(start));
+    out_.replace(start, std::string::npos, dos);
+}
+
 void ExportFields::Nothing() { NextField(); }
 
 void ExportFields::Unquoted(std::string_view text) {

@@ -21,6 +21,16 @@ public:
     ExportFields(const ExportOptions& options, const NumberSettings& numbers);
 
     void Text(std::string_view text);
+    // A text field whose text `fill` appends to the line in place; in the
+    // DOS set if `converted` and that was chosen.
+    template <typename Fill> void TextMadeBy(Fill fill, bool converted) {
+        NextField();
+        out_ += q_;
+        const std::size_t start = out_.size();
+        fill(out_);
+        if (converted && dos_) ConvertFrom(start);
+        out_ += q_;
+    }
     void Converted(std::string_view text);
     void Empty() { Text({}); }
     void Nothing();
@@ -33,6 +43,7 @@ public:
     void Append(std::string_view bytes) { out_ += bytes; }
     void EndLine();
     void EmptyLine() { EndLine(); }
+    void Reserve(std::size_t bytes) { out_.reserve(bytes); }
     // An empty line that sets a block apart: none when the line before is empty.
     void BlockBreak() {
         if (!lastLineEmpty_) EmptyLine();
@@ -45,6 +56,7 @@ public:
 
 private:
     void NextField();
+    void ConvertFrom(std::size_t start);
 
     std::string q_;
     std::string s_;

@@ -48,13 +48,26 @@ std::string ExportContext::NameAndYears() const {
 std::string ExportContext::Cell(const Listing& listing, const ListingRow& row, std::size_t column) const {
     const ListingValue& value = listing.ValueAt(row, column);
     if (const auto* text = std::get_if<ListingText>(&value)) return std::string(listing.TextOf(*text));
-    return ScreenCell(listing, &row, column, {session.Dates, session.Numbers});
+    return ScreenCell(listing, &row, column, format);
+}
+
+void ExportContext::CellField(const Listing& listing, const ListingRow& row, std::size_t column, bool converted) {
+    fields.TextMadeBy(
+        [&](std::string& out) {
+            const ListingValue& value = listing.ValueAt(row, column);
+            if (const auto* text = std::get_if<ListingText>(&value)) out += listing.TextOf(*text);
+            else AppendScreenCell(out, listing, &row, column, format);
+        },
+        converted);
 }
 
 std::optional<std::string> ExportText(Session& session, Bookkeeping& bk, const ExportSubject& subject,
                                       const Listing* listing, const ExportOptions& options) {
     ExportFields fields(options, session.Numbers);
-    ExportContext x{session, bk, fields};
+    // Room for the whole file at once: a file of every account's sheet
+    // runs to megabytes, and growing into it would copy it again and again.
+    fields.Reserve(listing != nullptr ? listing->Rows.size() * 96 : static_cast<std::size_t>(bk.IndexCount()) * 80);
+    ExportContext x(session, bk, fields);
     if (!Write(x, bk, subject, listing)) return std::nullopt;
     return fields.Take();
 }

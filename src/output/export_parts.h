@@ -6,6 +6,7 @@
 #include "model/session.h"
 #include "output/chart_headings.h"
 #include "output/export_fields.h"
+#include "output/screen_listing.h"
 #include "output/listing_export.h"
 
 #include <string>
@@ -13,9 +14,13 @@
 namespace velmora {
 
 struct ExportContext {
+    ExportContext(Session& s, const Bookkeeping& b, ExportFields& f)
+        : session(s), bk(b), fields(f), format{s.Dates, s.Numbers} {}
+
     Session& session;
     const Bookkeeping& bk;
     ExportFields& fields;
+    ScreenFormat format; // made once: every figure of the file is formatted with it
 
     UiLanguage Lang() const { return session.Language; }
     // "NAME: 1996" or "NAME: 1996/1997", the name in the character set chosen.
@@ -23,6 +28,9 @@ struct ExportContext {
     // A value of the listing as the export writes it: a text without the
     // blanks the screen sets it apart with, a figure in the user's format.
     std::string Cell(const Listing& listing, const ListingRow& row, std::size_t column) const;
+    // The same as a text field, made in place (in the DOS set if `converted`
+    // and that was chosen).
+    void CellField(const Listing& listing, const ListingRow& row, std::size_t column, bool converted = false);
 };
 
 void ExportAccountSheet(ExportContext& x, const Listing& sheet, ReportKey key, int position);

@@ -60,8 +60,8 @@ void ExportJournal(ExportContext& x, const Listing& journal, JournalOrder order)
     for (const ListingRow& row : journal.Rows) {
         if (row.Kind != ListingRowKind::Line) continue;
         for (std::size_t c = 0; c < kJournalColumns; ++c) {
-            if (c == kJournalText) f.Converted(x.Cell(journal, row, c));
-            else f.Text(x.Cell(journal, row, c));
+            if (c == kJournalText) x.CellField(journal, row, c, true);
+            else x.CellField(journal, row, c);
         }
         f.EndLine();
         if (row.EndsBlockOfFive) f.EmptyLine();

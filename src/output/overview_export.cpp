@@ -79,9 +79,9 @@ public:
                 afterHeading_ = false;
                 break;
             case ListingRowKind::Line:
-                f_.Text(x_.Cell(overview_, row, kPlanNumber));
-                f_.Text(x_.Cell(overview_, row, kPlanName));
-                f_.Text(x_.Cell(overview_, row, kPlanMemo));
+                x_.CellField(overview_, row, kPlanNumber);
+                x_.CellField(overview_, row, kPlanName);
+                x_.CellField(overview_, row, kPlanMemo);
                 Figures(row, true);
                 if (row.EndsBlockOfFive) f_.EmptyLine();
                 break;

@@ -56,20 +56,20 @@ void TitleLines(ExportContext& x, int position) {
 // two empty fields and the three sums.
 void SumsLine(ExportContext& x, const Listing& sheet, const ListingRow& row, bool withDate, const std::string& title) {
     ExportFields& f = x.fields;
-    if (withDate) f.Text(x.Cell(sheet, row, kSheetDate));
+    if (withDate) x.CellField(sheet, row, kSheetDate);
     else f.Empty();
     f.Converted(title);
     f.Empty();
     f.Empty();
-    for (const std::size_t c : {kSheetDebit, kSheetCredit, kSheetBalance}) f.Text(x.Cell(sheet, row, c));
+    for (const std::size_t c : {kSheetDebit, kSheetCredit, kSheetBalance}) x.CellField(sheet, row, c);
 }
 
 void PostingLine(ExportContext& x, const Listing& sheet, const ListingRow& row) {
     ExportFields& f = x.fields;
-    f.Text(x.Cell(sheet, row, kSheetDate));
-    f.Converted(x.Cell(sheet, row, kSheetText));
+    x.CellField(sheet, row, kSheetDate);
+    x.CellField(sheet, row, kSheetText, true);
     for (const std::size_t c : {kSheetMemo, kSheetCounterAccount, kSheetDebit, kSheetCredit, kSheetBalance, kSheetRecord})
-        f.Text(x.Cell(sheet, row, c));
+        x.CellField(sheet, row, c);
     f.EndLine();
 }
 

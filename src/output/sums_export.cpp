@@ -67,8 +67,8 @@ bool AllZero(const Listing& sums, const ListingRow& row) {
 
 void AccountLine(ExportContext& x, const Listing& sums, const ListingRow& row) {
     ExportFields& f = x.fields;
-    f.Text(x.Cell(sums, row, kSumsNumber));
-    f.Text(x.Cell(sums, row, kSumsName));
+    x.CellField(sums, row, kSumsNumber);
+    x.CellField(sums, row, kSumsName);
     const auto* month = std::get_if<MonthNo>(&sums.ValueAt(row, kSumsLatestMonth));
     if (month != nullptr && month->Month != 0) f.Plain(std::int64_t{month->Month});
     else f.Nothing();
@@ -89,7 +89,7 @@ void ExportSumsBalances(ExportContext& x, const Listing& sums, int month, const 
         switch (row.Kind) {
         case ListingRowKind::Heading:
             f.Nothing();
-            f.Text(x.Cell(sums, row, kSumsName));
+            x.CellField(sums, row, kSumsName);
             f.EndLine();
             break;
         case ListingRowKind::Line:

@@ -138,11 +138,11 @@ TEST(EvaluationSums, TurnoverLeavesOutOpeningPostingsAndSettledItems) {
     const Bookkeeping bk = test::SampleBooks();
     const Currency hundred = Currency::FromUnits(100);
     TurnoverSums sums;
-    AccumulateTurnover(bk, false, "", bk.PeriodStartCode, hundred, sums);    // opening posting
-    AccumulateTurnover(bk, false, "", Code(2, 7), hundred, sums);           // debit
-    AccumulateTurnover(bk, false, "M", Code(2, 7), -hundred, sums);         // credit
-    AccumulateTurnover(bk, true, "M", Code(3, 7), hundred, sums);           // not an open item
-    AccumulateTurnover(bk, true, "O", Code(3, 7), hundred, sums);           // open item
+    AccumulateTurnover(bk, false, '\0', bk.PeriodStartCode, hundred, sums);    // opening posting
+    AccumulateTurnover(bk, false, '\0', Code(2, 7), hundred, sums);           // debit
+    AccumulateTurnover(bk, false, 'M', Code(2, 7), -hundred, sums);         // credit
+    AccumulateTurnover(bk, true, 'M', Code(3, 7), hundred, sums);           // not an open item
+    AccumulateTurnover(bk, true, 'O', Code(3, 7), hundred, sums);           // open item
     EXPECT_EQ(sums.Debit, Currency::FromUnits(200));
     EXPECT_EQ(sums.Credit, hundred);
 }
