@@ -21,12 +21,7 @@ void BM_JournalByDate(benchmark::State& state) {
         state.PauseTiming();
         SortIndex(books.session, books.bk, kByAccount);
         state.ResumeTiming();
-        JournalMarks marks;
-        marks.Load(books.bk);
-        JournalRequest request{JournalOrder::ByDate, "", ""};
-        JournalDefaults(books.session, books.bk, request);
-        const JournalSelection selection = PrepareJournal(books.session, books.bk, marks, request);
-        const Listing journal = BuildJournal(books.session, books.bk, selection);
+        const Listing journal = BuildJournal(books.session, books.bk, JournalByDate(books));
         rows = journal.Rows.size();
         benchmark::DoNotOptimize(Present(journal, books.session));
     }

@@ -3,6 +3,7 @@
 // 32,700 postings over a July-June year, made by the generator that
 // velmora-cli generate --size full runs. Generated once per run in a
 // temporary folder and opened as the program opens it.
+#include "evaluations/journal.h"
 #include "evaluations/listing.h"
 #include "generator/full_books.h"
 #include "generator/generate_books.h"
@@ -55,6 +56,15 @@ struct FullSizeBooks {
 inline FullSizeBooks& Books() {
     static const std::unique_ptr<FullSizeBooks> books = std::make_unique<FullSizeBooks>();
     return *books;
+}
+
+// The journal of the whole period by date, as its window chooses it.
+inline JournalSelection JournalByDate(FullSizeBooks& books) {
+    JournalMarks marks;
+    marks.Load(books.bk);
+    JournalRequest request{JournalOrder::ByDate, "", ""};
+    JournalDefaults(books.session, books.bk, request);
+    return PrepareJournal(books.session, books.bk, marks, request);
 }
 
 // Every line of the listing as the grid and velmora-cli show it: what a

@@ -7,13 +7,17 @@
 #include "evaluations/journal.h"
 #include "evaluations/posting_search.h"
 #include "evaluations/statistics.h"
+#include "evaluations/vat_line_definitions.h"
 #include "evaluations/vat_values.h"
+#include "generator/full_books.h"
 #include "output/listing_export.h"
 #include "output/listing_printout.h"
 #include "output/recording_surface.h"
 #include "planning/class_listing.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
 
 namespace velmora::bench {
 namespace {
@@ -48,16 +52,40 @@ void BM_MonthOverview(benchmark::State& state) {
     }
 }
 
+// The books with VAT pre-declaration lines for the first account of each
+// revenue group and the two tax accounts, and the bank accounts in the liquidity list (the
+// generated books have neither); set up once.
+FullSizeBooks& BooksWithVatLinesAndLiquidity() {
+    FullSizeBooks& books = Books();
+    static const bool ready = [&books] {
+        std::vector<VatLineEntry> lines;
+        // A line names a turnover account or a tax account, not both.
+        for (int g = 0; g < 4; ++g) lines.push_back({"Sales " + std::to_string(g), std::to_string(3000 + 100 * g), ""});
+        lines.push_back({"Output tax", "", std::to_string(generator::full::kOutputTax)});
+        lines.push_back({"Input tax", "", std::to_string(generator::full::kInputTax)});
+        const int refused = ReplaceVatLines(books.session, books.bk, lines);
+        AddLiquidityAccount(books.session, books.bk, generator::full::kCash);
+        for (int b = 0; b < generator::full::kBanks; ++b)
+            AddLiquidityAccount(books.session, books.bk, generator::full::kFirstBank + b);
+        return refused == 0;
+    }();
+    if (!ready) std::fprintf(stderr, "listing_bench: a VAT line was refused\n");
+    return books;
+}
+
 // The VAT pre-declaration's values over the whole period, with the check
 // of the linked accounts' postings.
 void BM_VatValues(benchmark::State& state) {
-    FullSizeBooks& books = Books();
+    FullSizeBooks& books = BooksWithVatLinesAndLiquidity();
+    std::size_t rows = 0;
     for (auto _ : state) {
         VatValuesChoice choice;
         const VatValuesRange range = PrepareVatValues(books.session, books.bk, choice);
         const VatValues values = BuildVatValues(books.session, books.bk, range, true);
+        rows = values.Shown.Rows.size();
         benchmark::DoNotOptimize(Present(values.Shown, books.session));
     }
+    state.counters["rows"] = static_cast<double>(rows);
 }
 
 void BM_StatisticsRevenueExpenditure(benchmark::State& state) {
@@ -66,7 +94,7 @@ void BM_StatisticsRevenueExpenditure(benchmark::State& state) {
 }
 
 void BM_StatisticsLiquidity(benchmark::State& state) {
-    FullSizeBooks& books = Books();
+    FullSizeBooks& books = BooksWithVatLinesAndLiquidity();
     for (auto _ : state) benchmark::DoNotOptimize(BuildStatistics(books.session, books.bk, StatisticsKind::Liquidity));
 }
 
@@ -112,11 +140,7 @@ void BM_ExportClassListing(benchmark::State& state) {
 
 void BM_ExportJournalByDate(benchmark::State& state) {
     FullSizeBooks& books = Books();
-    JournalMarks marks;
-    marks.Load(books.bk);
-    JournalRequest request{JournalOrder::ByDate, "", ""};
-    JournalDefaults(books.session, books.bk, request);
-    const JournalSelection selection = PrepareJournal(books.session, books.bk, marks, request);
+    const JournalSelection selection = JournalByDate(books);
     const Listing journal = BuildJournal(books.session, books.bk, selection);
     Export(state, SubjectOf(selection), &journal);
 }

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <map>
 #include <set>
 
 namespace velmora {
@@ -83,20 +84,20 @@ constexpr Text3 kOrphanTax3{", die es nicht (mehr) gibt!", ", which does not exi
                             ", qui n'existe pas (plus)!"};
 constexpr Text3 kOrphanBookedTax{" Gebuchte Steuer:", " Booked tax:", " Taxe charg\xE9" "e:"};
 
-bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+bool Contains(std::string_view text, const char* part) { return text.find(part) != std::string_view::npos; }
 
-bool HasTaxMarker(const std::string& text) {
+bool HasTaxMarker(std::string_view text) {
     return std::any_of(std::begin(kTaxMarkers), std::end(kTaxMarkers), [&text](const char* m) { return Contains(text, m); });
 }
 
 // A sub-posting that is not a cash discount: the tax of another posting.
-bool IsTaxSubPostingText(const std::string& text) {
+bool IsTaxSubPostingText(std::string_view text) {
     return std::any_of(std::begin(kReferenceMarkers), std::end(kReferenceMarkers), [&text](const ReferenceMarker& m) {
         return Contains(text, m.Reference) && !Contains(text, m.Discount);
     });
 }
 
-bool HasReference(const std::string& text) {
+bool HasReference(std::string_view text) {
     return std::any_of(std::begin(kReferenceMarkers), std::end(kReferenceMarkers),
                        [&text](const ReferenceMarker& m) { return Contains(text, m.Reference); });
 }
@@ -132,16 +133,24 @@ public:
     bool ComputeLine(int t, LineFigures& line);
 
 private:
-    using EntryFilter = std::function<bool(const IndexEntry&, const ReadPosting&)>;
+    // A filter sees the entry and its posting's text.
+    using EntryFilter = std::function<bool(const IndexEntry&, std::string_view text)>;
     EntryRange RangeOf(int position) const {
         return FindRangeInAccount(bk_, AccountEntries(bk_, position), range_.RangeFromCode, range_.RangeToCode);
     }
     // The signed sum of the range's entries of an account that pass the filter.
     Currency Sum(int position, const EntryFilter& passes);
     std::optional<ReadPosting> Read(std::int32_t signedRecord);
+    // The same without a string per field, for the passes over whole
+    // accounts: the text is valid until the next ReadShown.
+    std::optional<ShownPosting> ReadShown(std::int32_t signedRecord);
     bool Stopped() const { return out_.Aborted || out_.Shown.Status == ListingStatus::ReadFailed; }
 
     bool CheckRevenuePostings(int revenuePosition, int taxPosition);
+    // The main postings a tax account's sub-postings in the range refer
+    // to, in order; read once per tax account, not once for each of the
+    // hundreds of accounts linked to it. nullptr when a read failed.
+    const std::vector<std::int32_t>* ReferencedBy(int taxPosition, const EntryRange& tax);
     void CheckTurnover(int taxPosition, int j, Currency turnover, Currency linkedTax, LineFigures& line);
     bool CheckTaxPostings(int taxPosition, int j, LineFigures& line);
     // A faulty tax posting's question: Yes opens it, Cancel stops, No adds
@@ -155,10 +164,21 @@ private:
     bool checkLinked_;
     VatValues& out_;
     Currency runningDifference_;
+    std::map<int, std::vector<std::int32_t>> referencedByTax_;
+    std::string scratch_; // where ReadShown may leave a text
 };
 
 std::optional<ReadPosting> VatComputation::Read(std::int32_t signedRecord) {
     ReadPosting read = ReadTransaction(session_, bk_, signedRecord);
+    if (!read.ok) {
+        out_.Shown.Status = ListingStatus::ReadFailed;
+        return std::nullopt;
+    }
+    return read;
+}
+
+std::optional<ShownPosting> VatComputation::ReadShown(std::int32_t signedRecord) {
+    ShownPosting read = ReadShownPosting(session_, bk_, signedRecord, scratch_);
     if (!read.ok) {
         out_.Shown.Status = ListingStatus::ReadFailed;
         return std::nullopt;
@@ -175,9 +195,9 @@ Currency VatComputation::Sum(int position, const EntryFilter& passes) {
     if (range.NotFound) return sums.RunningBalance;
     for (std::int32_t e = range.RangeFirst; e <= range.RangeLast; ++e) {
         const IndexEntry& entry = bk_.PostingIndex[static_cast<std::size_t>(e)];
-        const std::optional<ReadPosting> read = Read(entry.IndexRecord);
+        const std::optional<ShownPosting> read = ReadShown(entry.IndexRecord);
         if (!read) break;
-        if (passes(entry, *read)) sums.AccumulateEntry(read->CurrentAmount);
+        if (passes(entry, read->Text)) sums.AccumulateEntry(SignedAmount(read->Figures.Amount, entry.IndexRecord));
     }
     return sums.RunningBalance;
 }
@@ -189,23 +209,31 @@ void VatComputation::Tell(const std::string& text) {
 
 // Every revenue posting of the range (sub-postings of tax aside) must be
 // referred to by a tax posting on the tax account, by its number.
+const std::vector<std::int32_t>* VatComputation::ReferencedBy(int taxPosition, const EntryRange& tax) {
+    if (const auto known = referencedByTax_.find(taxPosition); known != referencedByTax_.end()) return &known->second;
+    std::vector<std::int32_t> referenced;
+    for (std::int32_t e = tax.RangeFirst; e <= tax.RangeLast; ++e) {
+        const std::optional<ShownPosting> read = ReadShown(bk_.PostingIndex[static_cast<std::size_t>(e)].IndexRecord);
+        if (!read) return nullptr;
+        if (const std::optional<std::int32_t> number = ReferencedPosting(read->Text)) referenced.push_back(*number);
+    }
+    std::sort(referenced.begin(), referenced.end());
+    return &(referencedByTax_[taxPosition] = std::move(referenced));
+}
+
 bool VatComputation::CheckRevenuePostings(int revenuePosition, int taxPosition) {
     const EntryRange revenue = RangeOf(revenuePosition);
     const EntryRange tax = RangeOf(taxPosition);
     if (revenue.NotFound || tax.NotFound) return true;
-    std::set<std::int32_t> referenced;
-    for (std::int32_t e = tax.RangeFirst; e <= tax.RangeLast; ++e) {
-        const std::optional<ReadPosting> read = Read(bk_.PostingIndex[static_cast<std::size_t>(e)].IndexRecord);
-        if (!read) return false;
-        if (const std::optional<std::int32_t> number = ReferencedPosting(read->PostingText)) referenced.insert(*number);
-    }
+    const std::vector<std::int32_t>* referenced = ReferencedBy(taxPosition, tax);
+    if (referenced == nullptr) return false;
     for (std::int32_t e = revenue.RangeFirst; e <= revenue.RangeLast; ++e) {
         const IndexEntry& entry = bk_.PostingIndex[static_cast<std::size_t>(e)];
-        const std::optional<ReadPosting> read = Read(entry.IndexRecord);
+        const std::optional<ShownPosting> read = ReadShown(entry.IndexRecord);
         if (!read) return false;
-        if (IsTaxSubPostingText(read->PostingText)) continue;
+        if (IsTaxSubPostingText(read->Text)) continue;
         const std::int32_t n = std::abs(entry.IndexRecord);
-        if (referenced.count(n)) continue;
+        if (std::binary_search(referenced->begin(), referenced->end(), n)) continue;
         const EntryDay day = EntryDate(bk_, e);
         Tell(session_.Text(kMissingTaxPosting) + std::to_string(n) + session_.Text(kOfDate) +
              FormatShortDate(day.Day, day.Month, session_.Dates) + session_.Text(kInAccount) +
@@ -260,8 +288,6 @@ bool VatComputation::CheckTaxPostings(int taxPosition, int j, LineFigures& line)
         const std::int32_t n = std::abs(entry.IndexRecord);
         const Currency booked = Abs(read->CurrentAmount);
         const std::int32_t m = ReferencedPosting(read->PostingText).value_or(0);
-        const std::string wrongTax = session_.Text(kWrongTax1) + std::to_string(n) + session_.Text(kWrongTax2) +
-                                     std::to_string(m) + session_.Text(kBookedTax) + FormatAmount(booked, session_.Numbers);
         std::optional<ReadPosting> main;
         if (m >= 1 && m <= bk_.TransactionCount) {
             main = Read(m);
@@ -286,6 +312,8 @@ bool VatComputation::CheckTaxPostings(int taxPosition, int j, LineFigures& line)
                                             .value_or(Currency()));
         const Currency difference = booked - calculated;
         if (Abs(difference) <= Currency::FromTicks(100)) continue;
+        const std::string wrongTax = session_.Text(kWrongTax1) + std::to_string(n) + session_.Text(kWrongTax2) +
+                                     std::to_string(m) + session_.Text(kBookedTax) + FormatAmount(booked, session_.Numbers);
         if (!AskCorrection(wrongTax + session_.Text(kCalculatedTax) + FormatAmount(calculated, session_.Numbers), n,
                            difference, line))
             return false;
@@ -297,8 +325,8 @@ bool VatComputation::ComputeLine(int t, LineFigures& line) {
     const auto at = static_cast<std::size_t>(t);
     const std::int32_t taxNumber = bk_.VatLineLong1[at];
     const std::int32_t revenueNumber = bk_.VatLineLong2[at];
-    const EntryFilter all = [](const IndexEntry&, const ReadPosting&) { return true; };
-    const EntryFilter turnover = [](const IndexEntry&, const ReadPosting& r) { return !HasTaxMarker(r.PostingText); };
+    const EntryFilter all = [](const IndexEntry&, std::string_view) { return true; };
+    const EntryFilter turnover = [](const IndexEntry&, std::string_view text) { return !HasTaxMarker(text); };
     if (taxNumber > 0) {
         const int taxPosition = FindAccount(bk_, taxNumber);
         int j = 0;
@@ -320,7 +348,7 @@ bool VatComputation::ComputeLine(int t, LineFigures& line) {
                 turnoverSum += Sum(revenuePosition, turnover);
             }
             const int ownPosition = FindAccount(bk_, def.TaxAccountOfDef);
-            const Currency linkedTax = Sum(ownPosition, [this, &linkedNumbers](const IndexEntry& entry, const ReadPosting&) {
+            const Currency linkedTax = Sum(ownPosition, [this, &linkedNumbers](const IndexEntry& entry, std::string_view) {
                 const int counter = std::abs(entry.IndexCounterAccount);
                 const std::int32_t number =
                     counter >= 1 && counter <= bk_.AccountCount ? bk_.Accounts[static_cast<std::size_t>(counter)].AccountNumber : 0;

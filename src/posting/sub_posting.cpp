@@ -162,11 +162,11 @@ SubPosting GenerateSubPosting(Session& session, const Bookkeeping& bk, int defin
     return r;
 }
 
-std::optional<std::int32_t> ReferencedPosting(const std::string& postingText) {
+std::optional<std::int32_t> ReferencedPosting(std::string_view postingText) {
     for (const Reference& r : kReferences) {
         const std::size_t at = postingText.find(r.marker);
-        if (at == std::string::npos) continue;
-        const double value = NumericValue(std::string_view(postingText).substr(at + kMarkerLength));
+        if (at == std::string_view::npos) continue;
+        const double value = NumericValue(postingText.substr(at + kMarkerLength));
         return value >= 1 && value <= kMaxTransactions ? static_cast<std::int32_t>(std::nearbyint(value)) : 0;
     }
     return std::nullopt;

@@ -48,7 +48,7 @@ SubPosting GenerateSubPosting(Session& session, const Bookkeeping& bk, int defin
 void FindMainPosting(const Bookkeeping& bk, const std::string& postingText, MainPosting& main);
 // The number the reference at the end of a sub-posting's text names (0 for
 // one that names no possible posting); nothing for a text without one.
-std::optional<std::int32_t> ReferencedPosting(const std::string& postingText);
+std::optional<std::int32_t> ReferencedPosting(std::string_view postingText);
 // The automatic definition that generated a sub-posting: its text
 // template starts the text and its own account is the posting's (a tax's
 // account, a discount's counter-account; numbers, not positions). 0 when
