@@ -242,7 +242,9 @@ LoadReport LoadTransactions(Session& session, Bookkeeping& bk) {
             }
             if (r.DayCode > 0) AppendEntries(bk, r, n);
         }
-        session.status.StepProgress(static_cast<long>(n), static_cast<long>(count));
+        // The bar moves in steps of 256 records: a call per record cost more
+        // than the record's own reading.
+        if ((n & 255) == 0 || n == count) session.status.StepProgress(static_cast<long>(n), static_cast<long>(count));
     }
     file.Sync();
     session.status.FinishProgress();
