@@ -3,9 +3,9 @@
 namespace velmora {
 namespace {
 
-std::uint64_t ReadLE(const RecordBytes& b, std::size_t offset, std::size_t size) {
+std::uint64_t ReadLE(const unsigned char* record, std::size_t offset, std::size_t size) {
     std::uint64_t v = 0;
-    for (std::size_t i = size; i-- > 0;) v = (v << 8) | b[offset + i];
+    for (std::size_t i = size; i-- > 0;) v = (v << 8) | record[offset + i];
     return v;
 }
 
@@ -16,27 +16,23 @@ void WriteLE(RecordBytes& b, std::size_t offset, std::size_t size, std::uint64_t
 } // namespace
 
 RecordFigures DecodeFigures(const unsigned char* record) {
-    const auto le = [record](std::size_t offset, std::size_t size) {
-        std::uint64_t v = 0;
-        for (std::size_t i = size; i-- > 0;) v = (v << 8) | record[offset + i];
-        return v;
-    };
     RecordFigures f;
-    f.DayCode = static_cast<std::int16_t>(le(0, 2));
-    f.Amount = Currency::FromTicks(static_cast<std::int64_t>(le(2, 8)));
-    f.Account = static_cast<std::int16_t>(le(10, 2));
-    f.CounterAccount = static_cast<std::int16_t>(le(12, 2));
+    f.DayCode = static_cast<std::int16_t>(ReadLE(record, 0, 2));
+    f.Amount = Currency::FromTicks(static_cast<std::int64_t>(ReadLE(record, 2, 8)));
+    f.Account = static_cast<std::int16_t>(ReadLE(record, 10, 2));
+    f.CounterAccount = static_cast<std::int16_t>(ReadLE(record, 12, 2));
     return f;
 }
 
 RecordFigures DecodeFigures(const RecordBytes& b) { return DecodeFigures(b.data()); }
 
 TransactionRecord DecodeRecord(const RecordBytes& b) {
+    const RecordFigures f = DecodeFigures(b);
     TransactionRecord r;
-    r.DayCode = static_cast<std::int16_t>(ReadLE(b, 0, 2));
-    r.Amount = Currency::FromTicks(static_cast<std::int64_t>(ReadLE(b, 2, 8)));
-    r.Account = static_cast<std::int16_t>(ReadLE(b, 10, 2));
-    r.CounterAccount = static_cast<std::int16_t>(ReadLE(b, 12, 2));
+    r.DayCode = f.DayCode;
+    r.Amount = f.Amount;
+    r.Account = f.Account;
+    r.CounterAccount = f.CounterAccount;
     r.Text.assign(reinterpret_cast<const char*>(b.data() + 14), kPostingTextSize);
     r.FlagA = static_cast<char>(b[44]);
     r.FlagB = static_cast<char>(b[45]);

@@ -1,4 +1,3 @@
-#include "model/text_helpers.h"
 #include "output/export_parts.h"
 #include "output/print_job.h"
 #include "output/screen_listing.h"
@@ -42,7 +41,7 @@ bool Write(ExportContext& x, Bookkeeping& bk, const ExportSubject& subject, cons
 } // namespace
 
 std::string ExportContext::NameAndYears() const {
-    return fields.InCharset(Capitals1252(bk.BookkeepingName)) + ": " + PeriodYearsText(bk);
+    return fields.InCharset(NameAndYearsText(bk));
 }
 
 std::string ExportContext::Cell(const Listing& listing, const ListingRow& row, std::size_t column) const {

@@ -3,18 +3,10 @@
 #include "evaluations/journal.h"
 #include "output/export_parts.h"
 #include "output/listing_printout.h"
+#include "output/print_job.h"
 
 namespace velmora {
 namespace {
-
-constexpr Text3 kHeadings[kJournalColumns] = {
-    {"Datum", "Date", "Date"},
-    {"Buchungstext", "Description", "Libell\xE9"},
-    {"M", "M", "M"},
-    {"Sollkonto", "Debit account", "Compte d\xE9" "bit"},
-    {"Habenkonto", "Credit account", "Compte cr\xE9" "dit"},
-    {"Betrag", "Amount", "Montant"},
-    {"Nr.", "No.", "No."}};
 
 // The subtitle of the order, on the title line (one year) or a line of its
 // own (two years); the order by account has none.
@@ -25,8 +17,7 @@ void Subtitle(ExportFields& f, JournalOrder order, UiLanguage lang) {
 
 void TitleLines(ExportContext& x, JournalOrder order) {
     ExportFields& f = x.fields;
-    const bool twoYears = x.bk.PeriodStartYearText != x.bk.PeriodEndYearText ||
-                          x.bk.PeriodStartCentury != x.bk.PeriodEndCentury;
+    const bool twoYears = PeriodYearsText(x.bk).find('/') != std::string::npos;
     const bool subtitled = order != JournalOrder::ByAccount;
     f.Text(x.NameAndYears());
     if (twoYears) {
@@ -55,7 +46,8 @@ void TitleLines(ExportContext& x, JournalOrder order) {
 void ExportJournal(ExportContext& x, const Listing& journal, JournalOrder order) {
     ExportFields& f = x.fields;
     TitleLines(x, order);
-    for (const Text3& heading : kHeadings) f.Text(Pick(x.Lang(), heading));
+    // The headings are the journal's own columns'.
+    for (const ListingColumn& column : journal.Columns) f.Text(column.Title);
     f.EndLine();
     for (const ListingRow& row : journal.Rows) {
         if (row.Kind != ListingRowKind::Line) continue;

@@ -59,8 +59,8 @@ private:
         s_.TextAt(Col(layout_.TitleColumn), job_.Books().PrintHeaderText);
         s_.NewLine();
         if (!job_.Font(layout_.Face, layout_.Points, true, true)) return false;
-        s_.TextAt(Col(layout_.TitleColumn), Capitals1252(job_.Books().BookkeepingName) +
-                                                (layout_.WithYears ? ": " + PeriodYearsText(job_.Books()) : "") +
+        s_.TextAt(Col(layout_.TitleColumn), (layout_.WithYears ? NameAndYearsText(job_.Books())
+                                                                : Capitals1252(job_.Books().BookkeepingName)) +
                                                 Pick(lang, layout_.Title) +
                                                 (layout_.DetailInCapitals ? Capitals1252(detail_) : detail_));
         if (!job_.Font(layout_.Face, layout_.Points)) return false;

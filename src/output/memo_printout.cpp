@@ -14,12 +14,6 @@ constexpr Text3 kPostingTitle{", MEMORANDA ZU BUCHUNGEN", ", MEMOS ATTACHED TO T
                               ", MEMOS ATTACHES A DES TRANSACTIONS"};
 constexpr Text3 kPlanningTitle{", MEMORANDA ZUR PLANUNG", ", PLANNING MEMOS ATTACHED TO ACCOUNTS",
                                ", MEMOS ATTACHES A DES COMPTES"};
-constexpr Text3 kPostingHead{"Memo zu Buchung Nr. ", "Memo attached to transact. no. ",
-                             "M\xE9mo attach\xE9 \xE0 la transact. no. "};
-constexpr Text3 kOf{"v. ", "of ", "du "};
-constexpr Text3 kConcerning{", betr. Konten", ", concerning accs.", ", concernant les tr."};
-constexpr Text3 kAnd{" und", " and", " et"};
-constexpr Text3 kAccountHead{"Memo zu Konto Nr. ", "Memo attached to account no. ", "M\xE9mo attach\xE9 \xE0 la transaction no. "};
 constexpr Text3 kOpenItem{"Offener Posten. ", "Open item. ", "Article non-r\xE9gl\xE9. "};
 constexpr Text3 kPostingProgress{"Drucke Memo zu Buchung Nr. ", "Printing memo attached to transaction no. ",
                                  "Impression du m\xE9mo attach\xE9 \xE0 la transaction no. "};
@@ -92,19 +86,27 @@ std::string OpenItemText(UiLanguage lang, const std::string& flagA) {
     return flagA == "O" ? Pick(lang, kOpenItem) : std::string();
 }
 
-std::string PostingMemoHeading(PrintJob& job, std::int32_t posting) {
-    const UiLanguage lang = job.Language();
-    const ReadPosting read = ReadTransaction(job.session(), job.Books(), posting);
+const MemoHeadingWords kPrintedMemoHeading{
+    {"Memo zu Buchung Nr. ", "Memo attached to transact. no. ", "M\xE9mo attach\xE9 \xE0 la transact. no. "},
+    {" v. ", " of ", " du "},
+    {", betr. Konten", ", concerning accs.", ", concernant les tr."},
+    {" und", " and", " et"},
+    {"Memo zu Konto Nr. ", "Memo attached to account no. ", "M\xE9mo attach\xE9 \xE0 la transaction no. "}};
+
+std::string PostingMemoHeading(const Session& session, const Bookkeeping& bk, std::int32_t posting,
+                               const MemoHeadingWords& words) {
+    const UiLanguage lang = session.Language;
+    const ReadPosting read = ReadTransaction(session, bk, posting);
     const MonthDay day = DecodeDayCode(read.CurrentTransaction.DayCode);
-    return Pick(lang, kPostingHead) + std::to_string(posting) + " " + Pick(lang, kOf) +
-           FormatShortDate(day.Day, day.Month, job.session().Dates) + Pick(lang, kConcerning) + " " +
-           AccountNumberAt(job.Books(), read.CurrentTransaction.Account) + Pick(lang, kAnd) + " " +
-           AccountNumberAt(job.Books(), read.CurrentTransaction.CounterAccount) + ":";
+    return Pick(lang, words.Posting) + std::to_string(posting) + Pick(lang, words.Of) +
+           FormatShortDate(day.Day, day.Month, session.Dates) + Pick(lang, words.Concerning) + " " +
+           AccountNumberAt(bk, read.CurrentTransaction.Account) + Pick(lang, words.And) + " " +
+           AccountNumberAt(bk, read.CurrentTransaction.CounterAccount) + ":";
 }
 
-std::string AccountMemoHeading(PrintJob& job, int position) {
-    const AccountRow& a = job.Books().Accounts[static_cast<std::size_t>(position)];
-    return Pick(job.Language(), kAccountHead) + std::to_string(a.AccountNumber) + "  " + a.AccountName + ":";
+std::string AccountMemoHeading(const Bookkeeping& bk, UiLanguage lang, int position, const MemoHeadingWords& words) {
+    const AccountRow& a = bk.Accounts[static_cast<std::size_t>(position)];
+    return Pick(lang, words.Account) + std::to_string(a.AccountNumber) + "  " + a.AccountName + ":";
 }
 
 namespace {
@@ -123,7 +125,8 @@ bool PrintMemos(PrintJob& job, bool postings) {
                                        : std::to_string(job.Books().Accounts[static_cast<std::size_t>(memo.AccountPosition)].AccountNumber);
         job.Surface().Progress(Pick(job.Language(), postings ? kPostingProgress : kAccountProgress) + number);
         const std::string heading =
-            postings ? PostingMemoHeading(job, memo.Posting) : AccountMemoHeading(job, memo.AccountPosition);
+            postings ? PostingMemoHeading(job.session(), job.Books(), memo.Posting, kPrintedMemoHeading)
+                     : AccountMemoHeading(job.Books(), job.Language(), memo.AccountPosition, kPrintedMemoHeading);
         const std::string text = OpenItemText(job.Language(), memo.FlagA) + memo.Text;
         if (!PrintMemo(job, heading, text, title)) break;
     }

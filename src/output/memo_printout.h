@@ -23,9 +23,22 @@ std::string MemoPrintoutTitle(UiLanguage lang, bool postings);
 // "Offener Posten. " before an open item's text (flag A "O"), else "".
 std::string OpenItemText(UiLanguage lang, const std::string& flagA);
 
+// The words of a memo's heading: the printout and the export file word
+// them a little differently.
+struct MemoHeadingWords {
+    Text3 Posting;    // "Memo zu Buchung Nr. "
+    Text3 Of;         // " v. "
+    Text3 Concerning; // ", betr. Konten"
+    Text3 And;        // " und"
+    Text3 Account;    // "Memo zu Konto Nr. "
+};
+// The printout's words.
+extern const MemoHeadingWords kPrintedMemoHeading;
+
 // "Memo zu Buchung Nr. 123 v. 1.4, betr. Konten 1000 und 3000:" and
 // "Memo zu Konto Nr. 1000  Kasse:", in the language.
-std::string PostingMemoHeading(PrintJob& job, std::int32_t posting);
-std::string AccountMemoHeading(PrintJob& job, int position);
+std::string PostingMemoHeading(const Session& session, const Bookkeeping& bk, std::int32_t posting,
+                               const MemoHeadingWords& words);
+std::string AccountMemoHeading(const Bookkeeping& bk, UiLanguage lang, int position, const MemoHeadingWords& words);
 
 } // namespace velmora

@@ -39,6 +39,10 @@ std::string PeriodYearsText(const Bookkeeping& bk) {
     return start == end ? start : start + "/" + end;
 }
 
+std::string NameAndYearsText(const Bookkeeping& bk) {
+    return Capitals1252(bk.BookkeepingName) + ": " + PeriodYearsText(bk);
+}
+
 std::string AmountField(int width, Currency amount, const NumberSettings& numbers) {
     const std::string text = FormatAmount(Abs(amount), numbers);
     return text.size() >= static_cast<std::size_t>(width) ? text
@@ -67,7 +71,7 @@ bool PrintJob::PageHeader(const std::string& title) {
     surface_.TextAt(12, bk_.PrintHeaderText);
     surface_.NewLine();
     if (!Font(FontFace::Arial, 10, true, true)) return false;
-    surface_.TextAt(12, Capitals1252(bk_.BookkeepingName) + ": " + PeriodYearsText(bk_) + title);
+    surface_.TextAt(12, NameAndYearsText(bk_) + title);
     if (!Font(FontFace::Arial, 10)) return false;
     surface_.TextAt(120, session_.Text(kPage) + " " + std::to_string(pageNumber_) + " ");
     surface_.NewLine();

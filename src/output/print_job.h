@@ -17,6 +17,9 @@ namespace velmora {
 
 // The period's year as four digits, or both years ("1996/1997").
 std::string PeriodYearsText(const Bookkeeping& bk);
+// "DEMO: 1996/1997": the bookkeeping's name in capitals and its year(s), as
+// the printouts' and the export files' titles begin.
+std::string NameAndYearsText(const Bookkeeping& bk);
 
 // The absolute amount as "##,###,##0.00" with the user's characters,
 // right-aligned in a field of `width` characters; an amount wider than the

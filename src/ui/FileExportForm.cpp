@@ -33,6 +33,9 @@ constexpr Text3 kQuotes{"&Zeichenketten mit Anf\xFChrungszeichen (\") einfassen"
 constexpr Text3 kHelp{"Hilfe", "Help", "Aide"};
 constexpr Text3 kClose{"Schliessen", "Quit", "Quitter"};
 constexpr Text3 kWriting{"Schreibe Exportdatei...", "Writing export file...", "Ecriture du fichier d'exportation..."};
+constexpr Text3 kNotInCharset{"Dieses Zeichen kann nicht in die Exportdatei geschrieben werden.",
+                               "This character cannot be written to the export file.",
+                               "Ce caract\xE8re ne peut pas \xEAtre \xE9" "crit dans le fichier d'exportation."};
 constexpr Text3 kWritten{"Geschrieben: ", "Written: ", "Ecrit: "};
 constexpr long kExportHelpTopic = 34;
 
@@ -192,12 +195,12 @@ void FileExportForm::SeparatorChosen(int id) {
 }
 
 // What the user types is the separator, as typed; a character the files'
-// character set cannot hold is refused there and then.
+// character set cannot hold is refused there and then, with a word why.
 void FileExportForm::CustomChanged(const QString& text) {
     const std::optional<std::string> typed = Utf8To1252(text.toStdString());
     if (!typed) {
-        QApplication::beep();
         custom_->setText(ToQt(options_.ExportSeparator));
+        ShowError(session_.prompter, session_.Language, kNotInCharset);
         return;
     }
     options_.ExportSeparator = *typed;

@@ -124,7 +124,8 @@ void MemoForm::Print() {
         const std::string title = MemoPrintoutTitle(job.Language(), posting);
         job.ResetPageNumber();
         if (!job.PageHeader(title)) return;
-        const std::string heading = posting ? PostingMemoHeading(job, number) : AccountMemoHeading(job, position);
+        const std::string heading = posting ? PostingMemoHeading(job.session(), job.Books(), number, kPrintedMemoHeading)
+                                            : AccountMemoHeading(job.Books(), job.Language(), position, kPrintedMemoHeading);
         if (PrintMemo(job, heading, OpenItemText(job.Language(), openItem) + text, title)) job.Surface().EndDocument();
     });
 }

@@ -69,6 +69,12 @@ private slots:
         QTest::keyClicks(custom, " | ");
         QVERIFY(ok->isEnabled());
         QCOMPARE(desk.options.ExportSeparator, std::string(" | "));
+        // A character the file's character set cannot hold is refused with a word.
+        QTest::sendKeyEvent(QTest::Click, custom, Qt::Key_unknown, QString::fromUtf8("\u2192"), Qt::NoModifier);
+        QCOMPARE(desk.options.ExportSeparator, std::string(" | "));
+        QCOMPARE(custom->text(), QString(" | "));
+        QCOMPARE(desk.d.s.prompter.Last().text,
+                 std::string("Dieses Zeichen kann nicht in die Exportdatei geschrieben werden."));
         Child<QRadioButton>(*form, "TabOption")->click();
         QCOMPARE(desk.options.ExportSeparator, std::string("\t"));
         QVERIFY(!custom->isVisible());
